@@ -1,0 +1,47 @@
+#include "app/CAboutDlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AppResources.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("CAboutDlg");
+    setWindowTitle("About Corvids Config Tool");
+    setWindowIcon(AppIcon());
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(AppIcon().pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    const char* paragraphs[] = {
+        "Corvids DonfigTool Version 1.0",
+        "This Tool is created for Corvids 3.x (Plinth-1.1)\n"
+        "It is Possible that there will be settings missing in further Corvids versions.",
+        "Improtant Information:\n"
+        "This tool is not able to do all the stuff for you, so you have to read also the Tessel "
+        "document for understanding the Settings and use the right.\n ",
+        "* To use these Settings right, please read the FAQ ",
+    };
+    for (const char* text : paragraphs) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setWordWrap(true);
+        texts->addWidget(label);
+    }
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("1");
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(texts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    setMinimumWidth(420);
+}

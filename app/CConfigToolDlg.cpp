@@ -1,0 +1,244 @@
+#include "app/CConfigToolDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/AppResources.h"
+#include "app/CAboutDlg.h"
+#include "app/CShowSettingsDlg.h"
+#include "app/CStateTabCtrl.h"
+#include "app/ValuePickers.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
+#include "pages/label/CDesktopPage.h"
+#include "pages/label/CLabelAnimationPage.h"
+#include "pages/label/CLabelEventsPage.h"
+#include "pages/label/CLabelHookPage.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/label/CLabelReferencePage.h"
+#include "pages/label/CLabelRegionsPage.h"
+#include "pages/label/CLabelTextPage.h"
+#include "pages/label/CShortcutsPage.h"
+#include "pages/taskbar/CTaskButtonPage.h"
+#include "pages/taskbar/CTaskEventsPage.h"
+#include "pages/taskbar/CTaskFontPage.h"
+#include "pages/taskbar/CTaskIconPage.h"
+#include "pages/taskbar/CTaskMainPage.h"
+#include "pages/taskbar/CTaskReferencePage.h"
+
+namespace {
+// What choosing a label module type does to the label tab set.
+struct LabelModuleView {
+    const char* type;
+    int selectTab;
+    std::array<int, 8> tabsEnabled;  // label tabs 0 to 7; "Misc Settings" (8) stays enabled
+};
+constexpr LabelModuleView kLabelModules[] = {
+    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}},
+    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}},
+    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}},
+};
+}  // namespace
+
+CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this) {
+    setObjectName("CConfigToolDlg");
+    setWindowTitle(kToolName);
+    setWindowIcon(AppIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    CreateControls();
+    PutFields();
+    CreatePages();
+    BuildLabelText(true);
+}
+
+CConfigToolDlg::~CConfigToolDlg() = default;
+
+void CConfigToolDlg::CreateControls() {
+    auto* saveLabel = new QLabel("Save Config File", this);
+    QLineEdit* path = binder_.Edit(1002, SavePath);
+    saveLabel->setBuddy(path);
+    path->setAccessibleName("Save Config File");
+    binder_.Button(1001, "Search");
+    binder_.OnClick(1001, [this] { Search(); });
+    QComboBox* module = binder_.DropList(
+        1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
+    module->setAccessibleName("Module");
+    module->setMinimumWidth(180);
+    binder_.OnActivated(1262, [this] { ModuleChanged(); });
+
+    labelTabs_ = new CStateTabCtrl(this);
+    labelTabs_->setObjectName("1117");
+    taskbarTabs_ = new CStateTabCtrl(this);
+    taskbarTabs_->setObjectName("1182");
+    taskbarTabs_->hide();
+
+    binder_.Button(1, "Save And Close");
+    binder_.OnClick(1, [this] { SaveToConfigFile(true); });
+    binder_.Button(3, "Save And Add More");
+    binder_.OnClick(3, [this] { SaveToConfigFile(false); });
+    binder_.Button(2, "Cancel");
+    binder_.OnClick(2, [this] { reject(); });
+    binder_.Check(1305, "Show/Save Label", ShowSaveLabel);
+    binder_.Check(1306, "Show/Save Taskbar", ShowSaveTaskbar);
+    binder_.Button(1304, "Show Settings");
+    binder_.OnClick(1304, [this] { ShowSettings(); });
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(saveLabel);
+    top->addWidget(Control(1002), 1);
+    top->addWidget(Control(1001));
+    top->addSpacing(12);
+    top->addWidget(Control(1262));
+
+    auto* tabs = new QGridLayout;  // both tab controls in the same place, one visible
+    tabs->addWidget(labelTabs_, 0, 0);
+    tabs->addWidget(taskbarTabs_, 0, 0);
+
+    auto* boxes = new QVBoxLayout;
+    boxes->setSpacing(2);
+    boxes->addWidget(Control(1305));
+    boxes->addWidget(Control(1306));
+    auto* bottom = new QHBoxLayout;
+    for (int id : {1, 3, 2}) bottom->addWidget(Control(id));
+    bottom->addStretch(1);
+    bottom->addLayout(boxes);
+    bottom->addSpacing(12);
+    bottom->addWidget(Control(1304));
+
+    // Where the window manager's system menu cannot take "About CorvidCFG...", a Help menu does.
+    auto* menu = new QMenuBar(this);
+    QMenu* help = menu->addMenu("&Help");
+    help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addLayout(top);
+    layout->addLayout(tabs, 1);
+    layout->addLayout(bottom);
+    resize(780, 700);
+}
+
+void CConfigToolDlg::CreatePages() {
+    label_.main = new CLabelMainPage;
+    label_.text = new CLabelTextPage;
+    label_.events = new CLabelEventsPage;
+    label_.regions = new CLabelRegionsPage;
+    label_.hook = new CLabelHookPage;
+    label_.animation = new CLabelAnimationPage;
+    label_.desktop = new CDesktopPage;
+    label_.shortcuts = new CShortcutsPage;
+    label_.reference = new CLabelReferencePage;
+    const std::pair<QWidget*, const char*> labelTabs[] = {
+        {label_.main, "Main Settings"}, {label_.text, "Text"},          {label_.events, "Events"},
+        {label_.regions, "Regions"},    {label_.hook, "Label Hook"},    {label_.animation, "Animation"},
+        {label_.desktop, "Desktop"},    {label_.shortcuts, "Shortcuts"}, {label_.reference, "Misc Settings"},
+    };
+    for (const auto& [page, caption] : labelTabs) labelTabs_->InsertPage(page, caption, 0);
+    label_.main->SetReferences(labelTabs_, label_.animation, label_.text);
+    label_.regions->SetMainPage(label_.main);
+    label_.shortcuts->SetMainPage(label_.main);
+    label_.hook->SetMainPage(label_.main);
+
+    taskbar_.main = new CTaskMainPage;
+    taskbar_.button = new CTaskButtonPage;
+    taskbar_.font = new CTaskFontPage;
+    taskbar_.icon = new CTaskIconPage;
+    taskbar_.events = new CTaskEventsPage;
+    taskbar_.reference = new CTaskReferencePage;
+    const std::pair<QWidget*, const char*> taskbarTabs[] = {
+        {taskbar_.main, "Task Main Settings"}, {taskbar_.button, "Button"},
+        {taskbar_.font, "Font Settings"},      {taskbar_.icon, "Icon Settings"},
+        {taskbar_.events, "Events"},           {taskbar_.reference, "Misc Settings"},
+    };
+    for (const auto& [page, caption] : taskbarTabs) taskbarTabs_->InsertPage(page, caption, 0);
+    taskbar_.main->SetTaskbarTabs(taskbarTabs_);
+}
+
+std::string CConfigToolDlg::BuildLabelText(bool remember) {
+    for (CPage* page : std::initializer_list<CPage*>{label_.main, label_.text, label_.events,
+                                                     label_.regions, label_.hook, label_.animation,
+                                                     label_.desktop, label_.shortcuts})
+        page->ReadControls();
+    std::string text = AssembleLabelText(
+        {label_.main->fields, label_.text->fields, label_.events->fields, label_.regions->fields,
+         label_.hook->fields, label_.animation->fields, label_.desktop->fields,
+         label_.shortcuts->fields},
+        ModuleType);
+    if (remember) LabelSnapshot = text;
+    return text;
+}
+
+std::string CConfigToolDlg::BuildTaskbarText() {
+    for (CPage* page : std::initializer_list<CPage*>{taskbar_.main, taskbar_.font, taskbar_.icon,
+                                                     taskbar_.events, taskbar_.button})
+        page->ReadControls();
+    return AssembleTaskbarText({taskbar_.main->fields, taskbar_.button->fields,
+                                taskbar_.font->fields, taskbar_.icon->fields,
+                                taskbar_.events->fields});
+}
+
+void CConfigToolDlg::reject() {
+    const std::string remembered = LabelSnapshot;
+    if (BuildLabelText(false) != remembered) {
+        QMessageBox ask(QMessageBox::Question, "Really Quit?",
+                        "You have changed Settings, do you really want to quit?",
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
+        if (ask.exec() != QMessageBox::Yes) return;
+    }
+    QDialog::reject();
+}
+
+void CConfigToolDlg::Search() {
+    ReadControls();
+    const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath);
+    if (!chosen.isEmpty()) SavePath = chosen.toStdString();
+    PutFields();
+}
+
+void CConfigToolDlg::SaveToConfigFile(bool /*close*/) {
+    // Saving into the configuration file arrives with the saving work.
+}
+
+void CConfigToolDlg::ShowSettings() {
+    ReadControls();
+    std::string text;
+    if (ShowSaveLabel == 1) text = BuildLabelText(false);
+    if (ShowSaveTaskbar == 1) text += BuildTaskbarText();
+    CShowSettingsDlg preview(this);
+    preview.SettingsText = text;
+    preview.exec();
+}
+
+void CConfigToolDlg::ModuleChanged() {
+    ReadControls();
+    if (ModuleType == "Dockline") {
+        labelTabs_->hide();
+        taskbarTabs_->show();
+        PutFields();
+        return;
+    }
+    for (const LabelModuleView& view : kLabelModules) {
+        if (ModuleType != view.type) continue;
+        labelTabs_->show();
+        taskbarTabs_->hide();
+        for (int tab = 0; tab < 8; ++tab) labelTabs_->SetTabEnabled(tab, view.tabsEnabled[tab]);
+        labelTabs_->SelectTab(view.selectTab);
+        PutFields();
+    }
+}
+
+void CConfigToolDlg::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}

@@ -1,0 +1,62 @@
+#include "pages/CPage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CPage::CPage(const char* className, QWidget* parent)
+    : QWidget(parent), binder_(this), scroll_(new QScrollArea(this)), content_(new QWidget) {
+    setObjectName(QString::fromLatin1(className));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(content_);
+    outer->addWidget(scroll_);
+    columns_ = new QHBoxLayout(content_);
+    columns_->setContentsMargins(8, 8, 8, 8);
+    columns_->setSpacing(10);
+}
+
+CPage::~CPage() = default;
+
+void CPage::NextColumn() { column_ = nullptr; }
+
+ControlRows& CPage::AddRows(QWidget* holder) {
+    if (!column_) {
+        column_ = new QVBoxLayout;
+        column_->addStretch(1);
+        columns_->addLayout(column_, 1);
+    }
+    column_->insertWidget(column_->count() - 1, holder);
+    auto* grid = new QGridLayout(holder);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+    rows_.push_back(std::make_unique<ControlRows>(binder_, grid));
+    return *rows_.back();
+}
+
+ControlRows& CPage::Group(const QString& title) {
+    auto* box = new QGroupBox(title, content_);
+    return AddRows(box);
+}
+
+ControlRows& CPage::Area() {
+    auto* area = new QWidget(content_);
+    ControlRows& rows = AddRows(area);
+    area->layout()->setContentsMargins(0, 0, 0, 0);
+    return rows;
+}
+
+void CPage::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: event->accept(); return;  // a page neither ends nor hides
+    default: QWidget::keyPressEvent(event);
+    }
+}

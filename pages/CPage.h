@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "pages/ControlBinder.h"
+#include "pages/ControlRows.h"
+
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+
+// Common base of every page of the two tab sets. A page declares each control once, in a group of
+// rows (Group, Area), with its field and limits; the base creates the widgets, names them by
+// resource number and moves values between controls and fields. Long pages scroll. Enter and
+// Escape inside a page do nothing.
+class CPage : public QWidget {
+    Q_OBJECT
+public:
+    CPage(const char* className, QWidget* parent);
+    ~CPage() override;
+
+    // Data exchange: controls into fields, fields into controls.
+    void ReadControls() { binder_.ReadControls(); }
+    void PutFields() { binder_.PutFields(); }
+
+    QWidget* Control(int id) const { return binder_.Control(id); }
+    void EnableControl(int id, bool enable) { binder_.Enable(id, enable); }
+    void ShowControl(int id, bool show) { binder_.Show(id, show); }
+    bool IsChecked(int id) const { return binder_.IsChecked(id); }
+    void SetChecked(int id, bool checked) { binder_.SetChecked(id, checked); }
+    std::vector<int> ControlIds() const { return binder_.Ids(); }
+
+protected:
+    // A titled group box in the current column, laid out in rows.
+    ControlRows& Group(const QString& title);
+    // Rows without a frame, in the current column.
+    ControlRows& Area();
+    // Following groups go into a new column to the right.
+    void NextColumn();
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ControlRows& AddRows(QWidget* holder);
+
+    ControlBinder binder_;
+    QScrollArea* scroll_;
+    QWidget* content_;
+    QHBoxLayout* columns_;
+    QVBoxLayout* column_ = nullptr;
+    std::vector<std::unique_ptr<ControlRows>> rows_;
+};

@@ -1,0 +1,238 @@
+#include "pages/ControlBinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "pages/EditRules.h"
+
+namespace {
+QString FromField(const std::string& s) { return QString::fromStdString(s); }
+std::string ToField(const QString& s) { return s.toStdString(); }
+
+// Multi-line boxes show lines; their fields hold CR LF line ends.
+QString ShownLines(const std::string& field) {
+    return FromField(field).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+std::string FieldLines(const QString& shown) {
+    QString text = shown;
+    return ToField(text.replace(u'\n', QStringLiteral("\r\n")));
+}
+
+QStringList Sorted(QStringList items) {
+    std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return items;
+}
+}  // namespace
+
+int MatchComboItem(const QStringList& items, const QString& text) {
+    if (text.isEmpty()) return -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i].startsWith(text, Qt::CaseInsensitive)) return i;
+    return -1;
+}
+
+QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style) {
+    widget->setObjectName(QString::number(id));
+    bindings_.push_back({id, kind, widget, field, style});
+    return widget;
+}
+
+QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
+    auto* box = new QCheckBox(caption, owner_);
+    box->setAccessibleName(caption);
+    Add(id, Kind::Check, box, &field);
+    return box;
+}
+
+QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
+    auto* radio = new QRadioButton(caption, owner_);
+    radio->setAccessibleName(caption);
+    Add(id, Kind::Radio, radio, std::monostate{});
+    return radio;
+}
+
+void ControlBinder::SetUpLineEdit(QLineEdit* edit, const EditStyle& style) {
+    edit->setValidator(new OneLineValidator(style.upper, edit));
+    if (style.maxLength > 0) edit->setMaxLength(style.maxLength);
+    if (style.digits) edit->installEventFilter(new DigitsOnlyFilter(edit));
+    if (style.center) edit->setAlignment(Qt::AlignCenter);
+    if (style.right) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setReadOnly(style.readOnly);
+}
+
+QLineEdit* ControlBinder::Edit(int id, std::string& field, EditStyle style) {
+    auto* edit = new QLineEdit(owner_);
+    SetUpLineEdit(edit, style);
+    Add(id, Kind::Edit, edit, &field, style);
+    return edit;
+}
+
+QPlainTextEdit* ControlBinder::MultiEdit(int id, std::string& field, EditStyle style) {
+    auto* edit = new QPlainTextEdit(owner_);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setReadOnly(style.readOnly);
+    Add(id, Kind::MultiEdit, edit, &field, style);
+    return edit;
+}
+
+QComboBox* ControlBinder::MakeCombo(int id, std::string& field, const ComboItems& items,
+                                    bool editable) {
+    auto* combo = new QComboBox(owner_);
+    combo->setEditable(editable);
+    combo->addItems(items.sorted ? Sorted(items.items) : items.items);
+    combo->setCurrentIndex(-1);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(new WheelGuard(combo));
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        SetUpLineEdit(combo->lineEdit(), {});
+    }
+    Add(id, editable ? Kind::Combo : Kind::DropList, combo, &field);
+    return combo;
+}
+
+QComboBox* ControlBinder::Combo(int id, std::string& field, const ComboItems& items) {
+    return MakeCombo(id, field, items, true);
+}
+
+QComboBox* ControlBinder::DropList(int id, std::string& field, const ComboItems& items) {
+    return MakeCombo(id, field, items, false);
+}
+
+QPushButton* ControlBinder::Button(int id, const QString& caption) {
+    auto* button = new QPushButton(caption, owner_);
+    button->setAutoDefault(false);  // Enter presses no button anywhere
+    button->setDefault(false);
+    button->setAccessibleName(caption);
+    Add(id, Kind::Button, button, std::monostate{});
+    return button;
+}
+
+QLabel* ControlBinder::Caption(int id, const QString& text) {
+    auto* label = new QLabel(text, owner_);
+    if (Binding* b = Find(id)) {
+        b->caption = label;
+        label->setBuddy(b->widget);
+        b->widget->setAccessibleName(text.trimmed());
+    }
+    return label;
+}
+
+void ControlBinder::OnClick(int id, std::function<void()> handler) {
+    Binding* b = Find(id);
+    if (auto* button = qobject_cast<QAbstractButton*>(b ? b->widget : nullptr))
+        QObject::connect(button, &QAbstractButton::clicked, owner_, [h = std::move(handler)] { h(); });
+}
+
+void ControlBinder::OnActivated(int id, std::function<void()> handler) {
+    Binding* b = Find(id);
+    if (auto* combo = qobject_cast<QComboBox*>(b ? b->widget : nullptr))
+        QObject::connect(combo, &QComboBox::activated, owner_, [h = std::move(handler)] { h(); });
+}
+
+void ControlBinder::Read(const Binding& b) {
+    if (auto* number = std::get_if<int*>(&b.field)) {
+        **number = static_cast<QAbstractButton*>(b.widget)->isChecked() ? 1 : 0;
+        return;
+    }
+    auto* text = std::get_if<std::string*>(&b.field);
+    if (!text) return;
+    switch (b.kind) {
+    case Kind::Edit: **text = ToField(static_cast<QLineEdit*>(b.widget)->text()); break;
+    case Kind::MultiEdit:
+        **text = FieldLines(static_cast<QPlainTextEdit*>(b.widget)->toPlainText());
+        break;
+    case Kind::Combo:
+    case Kind::DropList: **text = ToField(static_cast<QComboBox*>(b.widget)->currentText()); break;
+    default: break;
+    }
+}
+
+void ControlBinder::Put(const Binding& b) {
+    if (auto* number = std::get_if<int*>(&b.field)) {
+        static_cast<QAbstractButton*>(b.widget)->setChecked(**number != 0);
+        return;
+    }
+    auto* text = std::get_if<std::string*>(&b.field);
+    if (!text) return;
+    switch (b.kind) {
+    case Kind::Edit:
+        static_cast<QLineEdit*>(b.widget)->setText(OneLineText(FromField(**text), b.style.upper));
+        break;
+    case Kind::MultiEdit: static_cast<QPlainTextEdit*>(b.widget)->setPlainText(ShownLines(**text)); break;
+    case Kind::Combo:
+    case Kind::DropList: {
+        auto* combo = static_cast<QComboBox*>(b.widget);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        const QString value = FromField(**text);
+        combo->setCurrentIndex(MatchComboItem(items, value));
+        // An editable box shows text that matches no item; a drop-down list then shows nothing.
+        if (b.kind == Kind::Combo && combo->currentIndex() < 0)
+            combo->setEditText(OneLineText(value, false));
+        break;
+    }
+    default: break;
+    }
+}
+
+void ControlBinder::ReadControls() {
+    for (const Binding& b : bindings_) Read(b);
+}
+
+void ControlBinder::PutFields() {
+    for (const Binding& b : bindings_) Put(b);
+}
+
+ControlBinder::Binding* ControlBinder::Find(int id) {
+    auto it = std::find_if(bindings_.begin(), bindings_.end(), [id](const Binding& b) { return b.id == id; });
+    return it == bindings_.end() ? nullptr : &*it;
+}
+
+const ControlBinder::Binding* ControlBinder::Find(int id) const {
+    return const_cast<ControlBinder*>(this)->Find(id);
+}
+
+QWidget* ControlBinder::Control(int id) const {
+    const Binding* b = Find(id);
+    return b ? b->widget : nullptr;
+}
+
+void ControlBinder::Enable(int id, bool enable) {
+    if (Binding* b = Find(id)) {
+        b->widget->setEnabled(enable);
+        if (b->caption) b->caption->setEnabled(enable);
+    }
+}
+
+void ControlBinder::Show(int id, bool show) {
+    if (Binding* b = Find(id)) {
+        b->widget->setVisible(show);
+        if (b->caption) b->caption->setVisible(show);
+    }
+}
+
+bool ControlBinder::IsChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+    return button && button->isChecked();
+}
+
+void ControlBinder::SetChecked(int id, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
+}
+
+std::vector<int> ControlBinder::Ids() const {
+    std::vector<int> ids;
+    for (const Binding& b : bindings_) ids.push_back(b.id);
+    return ids;
+}

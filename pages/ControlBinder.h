@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// How an edit box takes and shows its text.
+struct EditStyle {
+    int maxLength = 0;     // characters the box accepts; 0 = no limit
+    bool digits = false;   // only digits from the keyboard
+    bool upper = false;    // every letter becomes a capital
+    bool center = false;   // centred text
+    bool right = false;    // right-aligned text
+    bool readOnly = false;
+};
+
+// Colour boxes hold six upper-case hexadecimal digits.
+inline constexpr EditStyle kColourEdit{.maxLength = 6, .upper = true};
+
+// The items of a combo box and whether the list shows them in alphabetical order.
+struct ComboItems {
+    QStringList items;
+    bool sorted = false;
+};
+
+// Creates the controls of one window from their declarations and binds each to its field: the
+// controls get their resource number as objectName, and ReadControls/PutFields move values between
+// controls and fields by the tool's data-exchange rules. Handlers are connected only to user
+// actions (clicked, activated), so putting fields into controls never runs one.
+class ControlBinder {
+public:
+    explicit ControlBinder(QWidget* owner) : owner_(owner) {}
+
+    QCheckBox* Check(int id, const QString& caption, int& field);
+    QRadioButton* Radio(int id, const QString& caption);
+    QLineEdit* Edit(int id, std::string& field, EditStyle style = {});
+    QPlainTextEdit* MultiEdit(int id, std::string& field, EditStyle style = {});
+    // Editable combo box: any text can be typed; the list offers items.
+    QComboBox* Combo(int id, std::string& field, const ComboItems& items);
+    // Drop-down list: choose only.
+    QComboBox* DropList(int id, std::string& field, const ComboItems& items);
+    QPushButton* Button(int id, const QString& caption);
+    // A caption label for a control; it is greyed and hidden together with the control.
+    QLabel* Caption(int id, const QString& text);
+
+    void OnClick(int id, std::function<void()> handler);
+    void OnActivated(int id, std::function<void()> handler);
+
+    // Data exchange: controls into fields, fields into controls.
+    void ReadControls();
+    void PutFields();
+
+    QWidget* Control(int id) const;  // nullptr when no control has that number
+    void Enable(int id, bool enable);
+    void Show(int id, bool show);
+    bool IsChecked(int id) const;
+    void SetChecked(int id, bool checked);
+    std::vector<int> Ids() const;
+
+private:
+    using Field = std::variant<std::monostate, int*, std::string*>;
+    enum class Kind { Check, Radio, Edit, MultiEdit, Combo, DropList, Button };
+    struct Binding {
+        int id;
+        Kind kind;
+        QWidget* widget;
+        Field field;
+        EditStyle style;
+        QLabel* caption = nullptr;
+    };
+
+    QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {});
+    Binding* Find(int id);
+    const Binding* Find(int id) const;
+    QComboBox* MakeCombo(int id, std::string& field, const ComboItems& items, bool editable);
+    void SetUpLineEdit(QLineEdit* edit, const EditStyle& style);
+    static void Read(const Binding& b);
+    static void Put(const Binding& b);
+
+    QWidget* owner_;
+    std::vector<Binding> bindings_;
+};
+
+// The combo rule: the first item that begins with the text, ignoring letter case; -1 for none or
+// for an empty text.
+int MatchComboItem(const QStringList& items, const QString& text);

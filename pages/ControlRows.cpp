@@ -1,0 +1,95 @@
+#include "pages/ControlRows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+ControlRows& ControlRows::Row() {
+    if (column_ > 0) ++row_;
+    column_ = 0;
+    return *this;
+}
+
+ControlRows& ControlRows::Place(int id, QWidget* widget, const QString& caption) {
+    if (!caption.isEmpty()) {
+        QLabel* label = binder_.Caption(id, caption);
+        grid_->addWidget(label, row_, column_++);
+    }
+    lastId_ = id;
+    last_ = widget;
+    lastRow_ = row_;
+    lastColumn_ = column_;
+    grid_->addWidget(widget, row_, column_++);
+    return *this;
+}
+
+ControlRows& ControlRows::Check(int id, const QString& caption, int& field) {
+    return Place(id, binder_.Check(id, caption, field), {});
+}
+
+ControlRows& ControlRows::Radio(int id, const QString& caption) {
+    return Place(id, binder_.Radio(id, caption), {});
+}
+
+ControlRows& ControlRows::Edit(int id, const QString& caption, std::string& field, EditStyle style) {
+    return Place(id, binder_.Edit(id, field, style), caption);
+}
+
+ControlRows& ControlRows::MultiEdit(int id, const QString& caption, std::string& field,
+                                    EditStyle style) {
+    return Place(id, binder_.MultiEdit(id, field, style), caption);
+}
+
+ControlRows& ControlRows::Combo(int id, const QString& caption, std::string& field,
+                                const ComboItems& items) {
+    return Place(id, binder_.Combo(id, field, items), caption);
+}
+
+ControlRows& ControlRows::DropList(int id, const QString& caption, std::string& field,
+                                   const ComboItems& items) {
+    return Place(id, binder_.DropList(id, field, items), caption);
+}
+
+ControlRows& ControlRows::Button(int id, const QString& caption) {
+    return Place(id, binder_.Button(id, caption), {});
+}
+
+ControlRows& ControlRows::Note(const QString& text) {
+    auto* label = new QLabel(text, grid_->parentWidget());
+    label->setWordWrap(true);
+    grid_->addWidget(label, row_, column_++);
+    last_ = label;
+    lastId_ = 0;
+    lastRow_ = row_;
+    lastColumn_ = column_ - 1;
+    return *this;
+}
+
+ControlRows& ControlRows::Skip(int cells) {
+    column_ += cells;
+    return *this;
+}
+
+ControlRows& ControlRows::Span(int cells) {
+    if (last_) {
+        grid_->removeWidget(last_);
+        grid_->addWidget(last_, lastRow_, lastColumn_, 1, cells);
+        column_ = lastColumn_ + cells;
+    }
+    return *this;
+}
+
+ControlRows& ControlRows::Click(std::function<void()> handler) {
+    binder_.OnClick(lastId_, std::move(handler));
+    return *this;
+}
+
+ControlRows& ControlRows::Activated(std::function<void()> handler) {
+    binder_.OnActivated(lastId_, std::move(handler));
+    return *this;
+}

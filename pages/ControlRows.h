@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "pages/ControlBinder.h"
+
+class QGridLayout;
+class QWidget;
+
+// Lays out declared controls in rows of a grid. Each call appends cells to the current row; Row()
+// starts the next one. A control with a caption takes two cells (caption, control), anything else
+// one, so that captions and boxes line up in columns across rows.
+class ControlRows {
+public:
+    ControlRows(ControlBinder& binder, QGridLayout* grid) : binder_(binder), grid_(grid) {}
+
+    ControlRows& Row();
+    ControlRows& Check(int id, const QString& caption, int& field);
+    ControlRows& Radio(int id, const QString& caption);
+    ControlRows& Edit(int id, const QString& caption, std::string& field, EditStyle style = {});
+    ControlRows& MultiEdit(int id, const QString& caption, std::string& field, EditStyle style = {});
+    ControlRows& Combo(int id, const QString& caption, std::string& field, const ComboItems& items);
+    ControlRows& DropList(int id, const QString& caption, std::string& field, const ComboItems& items);
+    ControlRows& Button(int id, const QString& caption);
+    ControlRows& Note(const QString& text);  // a static text, word-wrapped
+    ControlRows& Skip(int cells = 1);        // leave cells empty
+
+    // Modifiers of the control declared last.
+    ControlRows& Span(int cells);  // let it take more cells of its row
+    ControlRows& Click(std::function<void()> handler);
+    ControlRows& Activated(std::function<void()> handler);
+
+private:
+    ControlRows& Place(int id, QWidget* widget, const QString& caption);
+
+    ControlBinder& binder_;
+    QGridLayout* grid_;
+    int row_ = 0;
+    int column_ = 0;
+    int lastId_ = 0;
+    QWidget* last_ = nullptr;
+    int lastRow_ = 0, lastColumn_ = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QValidator>
+
+// Rules of one-line edit boxes that Qt's QLineEdit does not have by itself.
+//
+// A one-line edit never holds a line break: text that arrives with one (paste, drop, insert) is cut
+// at its first line break, as a one-line edit control does; otherwise a pasted value would split a
+// setting line in the user's file. Upper-case edits turn every letter into a capital.
+class OneLineValidator : public QValidator {
+public:
+    OneLineValidator(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
+    State validate(QString& input, int& pos) const override;
+
+private:
+    bool upper_;
+};
+
+// Text put into a one-line edit by the program: cut at the first line break, capitals if asked.
+QString OneLineText(const QString& text, bool upper);
+
+// Digits-only edits refuse every other character typed on the keyboard; text set by the program
+// (or pasted) is taken as it is.
+class DigitsOnlyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Keeps the mouse wheel from changing a combo box that has no focus while the user scrolls the page.
+class WheelGuard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

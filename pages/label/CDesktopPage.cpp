@@ -1,0 +1,5 @@
+#include "pages/label/CDesktopPage.h"
+
+CDesktopPage::CDesktopPage(QWidget* parent) : CPage("CDesktopPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/CPage.h"
+#include "pages/label/DesktopSettings.h"
+
+// Desktop: desktop-icon settings.
+class CDesktopPage : public CPage {
+    Q_OBJECT
+public:
+    explicit CDesktopPage(QWidget* parent = nullptr);
+
+    DesktopSettings fields;
+};

@@ -1,0 +1,5 @@
+#include "pages/label/CLabelAnimationPage.h"
+
+CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimationPage", parent) {
+    PutFields();
+}

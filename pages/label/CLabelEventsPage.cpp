@@ -1,0 +1,5 @@
+#include "pages/label/CLabelEventsPage.h"
+
+CLabelEventsPage::CLabelEventsPage(QWidget* parent) : CPage("CLabelEventsPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,5 @@
+#include "pages/label/CLabelHookPage.h"
+
+CLabelHookPage::CLabelHookPage(QWidget* parent) : CPage("CLabelHookPage", parent) {
+    PutFields();
+}

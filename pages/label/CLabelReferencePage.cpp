@@ -1,0 +1,5 @@
+#include "pages/label/CLabelReferencePage.h"
+
+CLabelReferencePage::CLabelReferencePage(QWidget* parent) : CPage("CLabelReferencePage", parent) {
+    PutFields();
+}

@@ -1,0 +1,5 @@
+#include "pages/label/CLabelRegionsPage.h"
+
+CLabelRegionsPage::CLabelRegionsPage(QWidget* parent) : CPage("CLabelRegionsPage", parent) {
+    PutFields();
+}

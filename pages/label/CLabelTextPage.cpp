@@ -1,0 +1,5 @@
+#include "pages/label/CLabelTextPage.h"
+
+CLabelTextPage::CLabelTextPage(QWidget* parent) : CPage("CLabelTextPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,5 @@
+#include "pages/label/CShortcutsPage.h"
+
+CShortcutsPage::CShortcutsPage(QWidget* parent) : CPage("CShortcutsPage", parent) {
+    PutFields();
+}

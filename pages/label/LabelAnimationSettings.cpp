@@ -1,0 +1,3 @@
+#include "pages/label/LabelAnimationSettings.h"
+
+void AppendAnimationLines(SettingText&, const LabelAnimationSettings&, const LabelMainSettings&) {}

@@ -1,0 +1,3 @@
+#include "pages/label/LabelEventsSettings.h"
+
+void AppendLabelEventsSection(SettingText&, const LabelEventsSettings&, const LabelMainSettings&) {}

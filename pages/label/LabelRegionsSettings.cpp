@@ -1,0 +1,3 @@
+#include "pages/label/LabelRegionsSettings.h"
+
+void AppendRegionSection(SettingText&, const LabelRegionsSettings&, const LabelMainSettings&) {}

@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskButtonPage.h"
+
+CTaskButtonPage::CTaskButtonPage(QWidget* parent) : CPage("CTaskButtonPage", parent) {
+    PutFields();
+}

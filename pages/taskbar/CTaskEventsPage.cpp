@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskEventsPage.h"
+
+CTaskEventsPage::CTaskEventsPage(QWidget* parent) : CPage("CTaskEventsPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/CPage.h"
+#include "pages/taskbar/TaskEventsSettings.h"
+
+// Events: button and taskbar actions.
+class CTaskEventsPage : public CPage {
+    Q_OBJECT
+public:
+    explicit CTaskEventsPage(QWidget* parent = nullptr);
+
+    TaskEventsSettings fields;
+};

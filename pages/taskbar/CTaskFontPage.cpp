@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskFontPage.h"
+
+CTaskFontPage::CTaskFontPage(QWidget* parent) : CPage("CTaskFontPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/CPage.h"
+#include "pages/taskbar/TaskFontSettings.h"
+
+// Font Settings: per-state button fonts.
+class CTaskFontPage : public CPage {
+    Q_OBJECT
+public:
+    explicit CTaskFontPage(QWidget* parent = nullptr);
+
+    TaskFontSettings fields;
+};

@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskIconPage.h"
+
+CTaskIconPage::CTaskIconPage(QWidget* parent) : CPage("CTaskIconPage", parent) {
+    PutFields();
+}

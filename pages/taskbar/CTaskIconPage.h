@@ -1,0 +1,13 @@
+#pragma once
+
+#include "pages/CPage.h"
+#include "pages/taskbar/TaskIconSettings.h"
+
+// Icon Settings: per-state button icons.
+class CTaskIconPage : public CPage {
+    Q_OBJECT
+public:
+    explicit CTaskIconPage(QWidget* parent = nullptr);
+
+    TaskIconSettings fields;
+};

@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskMainPage.h"
+
+CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
+    PutFields();
+}

@@ -1,0 +1,5 @@
+#include "pages/taskbar/CTaskReferencePage.h"
+
+CTaskReferencePage::CTaskReferencePage(QWidget* parent) : CPage("CTaskReferencePage", parent) {
+    PutFields();
+}
