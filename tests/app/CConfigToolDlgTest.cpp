@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/CConfigToolDlg.h"
+#include "app/CStateTabCtrl.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.show(); }
+    template <class T>
+    T* At(int id) {
+        return gui::Control<T>(&window, id);
+    }
+    void ChooseModule(const QString& type) { gui::ChooseByKeyboard(At<QComboBox>(1262), type); }
+    std::vector<int> Flags(CStateTabCtrl* tabs) {
+        std::vector<int> flags;
+        for (int i = 0; i < tabs->Count(); ++i) flags.push_back(tabs->IsTabEnabled(i));
+        return flags;
+    }
+    // Opens the preview and returns what its box showed.
+    QString Preview() {
+        QString shown;
+        auto seen = gui::AnswerNextDialog([&shown](QWidget* dialog) {
+            shown = gui::Control<QPlainTextEdit>(dialog, 1120)->toPlainText();
+            gui::Click(gui::Control(dialog, 1));
+        });
+        gui::Click(At<QPushButton>(1304));
+        EXPECT_TRUE(seen->answered);
+        EXPECT_EQ(seen->objectName, "CShowSettingsDlg");
+        EXPECT_EQ(seen->title, "Show Settings");
+        return shown;
+    }
+    CConfigToolDlg window;
+};
+
+TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
+    EXPECT_EQ(window.objectName(), "CConfigToolDlg");
+    EXPECT_EQ(window.windowTitle(), "Corvid Config Tool");
+    EXPECT_FALSE(window.windowIcon().isNull());
+    ASSERT_NE(At<QLineEdit>(1002), nullptr);
+    EXPECT_EQ(At<QPushButton>(1001)->text(), "Search");
+    auto* module = At<QComboBox>(1262);
+    ASSERT_NE(module, nullptr);
+    EXPECT_FALSE(module->isEditable());
+    QStringList items;
+    for (int i = 0; i < module->count(); ++i) items << module->itemText(i);
+    EXPECT_EQ(items, QStringList({"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}));
+    EXPECT_EQ(module->currentText(), "Tessel");
+    EXPECT_EQ(At<QPushButton>(1)->text(), "Save And Close");
+    EXPECT_EQ(At<QPushButton>(3)->text(), "Save And Add More");
+    EXPECT_EQ(At<QPushButton>(2)->text(), "Cancel");
+    EXPECT_EQ(At<QPushButton>(1304)->text(), "Show Settings");
+    EXPECT_TRUE(At<QCheckBox>(1305)->isChecked());
+    EXPECT_TRUE(At<QCheckBox>(1306)->isChecked());
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->text().toStdString();
+
+    auto* label = At<CStateTabCtrl>(1117);
+    auto* taskbar = At<CStateTabCtrl>(1182);
+    ASSERT_TRUE(label && taskbar);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_FALSE(taskbar->isVisible());
+    const std::pair<const char*, const char*> labelPages[] = {
+        {"Main Settings", "CLabelMainPage"}, {"Text", "CLabelTextPage"},
+        {"Events", "CLabelEventsPage"},      {"Regions", "CLabelRegionsPage"},
+        {"Label Hook", "CLabelHookPage"},    {"Animation", "CLabelAnimationPage"},
+        {"Desktop", "CDesktopPage"},         {"Shortcuts", "CShortcutsPage"},
+        {"Misc Settings", "CLabelReferencePage"}};
+    ASSERT_EQ(label->Count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(label->TabBar()->tabText(i), labelPages[i].first);
+        EXPECT_EQ(label->Page(i)->objectName(), labelPages[i].second);
+        EXPECT_EQ(label->IsTabEnabled(i), 1);
+    }
+    const std::pair<const char*, const char*> taskbarPages[] = {
+        {"Task Main Settings", "CTaskMainPage"}, {"Button", "CTaskButtonPage"},
+        {"Font Settings", "CTaskFontPage"},      {"Icon Settings", "CTaskIconPage"},
+        {"Events", "CTaskEventsPage"},           {"Misc Settings", "CTaskReferencePage"}};
+    ASSERT_EQ(taskbar->Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(taskbar->TabBar()->tabText(i), taskbarPages[i].first);
+        EXPECT_EQ(taskbar->Page(i)->objectName(), taskbarPages[i].second);
+    }
+    EXPECT_EQ(label->CurrentTab(), 0);
+    EXPECT_FALSE(window.LabelSnapshot.empty());
+    EXPECT_EQ(window.LabelSnapshot, window.BuildLabelText(false));
+}
+
+TEST_F(MainWindowTest, ModuleChoiceShowsTheTabSetAndSwitchesLabelTabs) {
+    auto* label = At<CStateTabCtrl>(1117);
+    auto* taskbar = At<CStateTabCtrl>(1182);
+    struct Step {
+        const char* type;
+        bool labelShown;
+        int selected;
+        std::vector<int> flags;
+    };
+    const Step steps[] = {
+        {"TesselLight", true, 0, {1, 1, 1, 1, 1, 1, 0, 0, 1}},
+        {"Plinth", true, 6, {0, 0, 0, 0, 0, 0, 1, 0, 1}},
+        {"Dockline", false, 6, {0, 0, 0, 0, 0, 0, 1, 0, 1}},  // label set untouched
+        {"TesselLight+Plinth", true, 0, {1, 1, 1, 1, 1, 1, 1, 0, 1}},
+        {"Tessel", true, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.type);
+        ChooseModule(step.type);
+        EXPECT_EQ(window.ModuleType, step.type);
+        EXPECT_EQ(label->isVisible(), step.labelShown);
+        EXPECT_EQ(taskbar->isVisible(), !step.labelShown);
+        EXPECT_EQ(label->CurrentTab(), step.selected);
+        EXPECT_FALSE(label->Page(step.selected)->isHidden());
+        EXPECT_EQ(Flags(label), step.flags);
+    }
+}
+
+TEST_F(MainWindowTest, CancelAsksOnlyWhenTheLabelTextChanged) {
+    ChooseModule("Plinth");  // Plinth writes no label sections: the label text differs
+    auto no = gui::AnswerMessageBox(QMessageBox::No);
+    gui::Click(At<QPushButton>(2));
+    ASSERT_TRUE(no->answered);
+    EXPECT_EQ(no->title, "Really Quit?");
+    EXPECT_EQ(no->text, "You have changed Settings, do you really want to quit?");
+    EXPECT_TRUE(window.isVisible());
+
+    ChooseModule("Tessel");  // back to the remembered text: no question
+    gui::Click(At<QPushButton>(2));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+TEST_F(MainWindowTest, CloseButtonAndEscapeOnWindowControlsRunTheQuitCheck) {
+    ChooseModule("Plinth");
+    auto yes = gui::AnswerMessageBox(QMessageBox::Yes);
+    At<QLineEdit>(1002)->setFocus();
+    QTest::keyClick(At<QLineEdit>(1002), Qt::Key_Escape);
+    EXPECT_TRUE(yes->answered);
+    EXPECT_FALSE(window.isVisible());
+
+    CConfigToolDlg other;
+    other.show();
+    other.close();  // the window's close button; nothing changed, so no question
+    EXPECT_FALSE(other.isVisible());
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeInsideAPageLeaveTheWindowOpen) {
+    QWidget* page = window.LabelTabs()->Page(0);
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTest::keyClick(page, Qt::Key_Return);
+    At<QLineEdit>(1002)->setFocus();
+    QTest::keyClick(At<QLineEdit>(1002), Qt::Key_Return);  // Enter presses no button
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.result(), 0);
+}
+
+TEST_F(MainWindowTest, ShowSettingsPreviewsTheTextsTheBoxesAskFor) {
+    const QString both = Preview();
+    EXPECT_TRUE(both.startsWith("\n;Modules Hook\n\n*Label Label\n"));
+    EXPECT_TRUE(both.contains("; --------------Taskbar Settings--------------"));
+    EXPECT_TRUE(both.endsWith("; --------------Taskbar Remove Settings--------------\n\n"));
+
+    gui::Click(At<QCheckBox>(1306));
+    EXPECT_EQ(Preview(), QString::fromStdString(window.BuildLabelText(false)).replace("\r\n", "\n"));
+
+    gui::Click(At<QCheckBox>(1305));
+    EXPECT_EQ(Preview(), "");
+}
+
+TEST_F(MainWindowTest, SearchTakesTheFullPathOfANewFileAndCancelKeepsThePath) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new-theme.rc");
+    auto answer = gui::AnswerFile(path);
+    gui::Click(At<QPushButton>(1001));
+    ASSERT_TRUE(answer->answered);
+    EXPECT_EQ(answer->className, "QFileDialog");
+    EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+
+    auto cancel = gui::CancelNextDialog();
+    gui::Click(At<QPushButton>(1001));
+    EXPECT_TRUE(cancel->answered);
+    EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheAboutBox) {
+    QStringList texts;
+    auto seen = gui::AnswerNextDialog([&texts](QWidget* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+        gui::Click(gui::Control(dialog, 1));
+    });
+    QAction* about = nullptr;
+    for (QAction* menu : window.findChild<QMenuBar*>()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == "About CorvidCFG...") about = action;
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    ASSERT_TRUE(seen->answered);
+    EXPECT_EQ(seen->objectName, "CAboutDlg");
+    EXPECT_EQ(seen->title, "About Corvids Config Tool");
+    EXPECT_EQ(texts, QStringList({
+        "Corvids DonfigTool Version 1.0",
+        "This Tool is created for Corvids 3.x (Plinth-1.1)\nIt is Possible that there will be "
+        "settings missing in further Corvids versions.",
+        "Improtant Information:\nThis tool is not able to do all the stuff for you, so you have "
+        "to read also the Tessel document for understanding the Settings and use the right.\n ",
+        "* To use these Settings right, please read the FAQ ",
+    }));
+}
+
+}  // namespace

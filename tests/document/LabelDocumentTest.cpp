@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "document/LabelDocument.h"
+
+namespace {
+
+// All label pages at their defaults; each case changes what it needs.
+struct Pages {
+    LabelMainSettings main;
+    LabelTextSettings text;
+    LabelEventsSettings events;
+    LabelRegionsSettings regions;
+    LabelHookSettings hook;
+    LabelAnimationSettings animation;
+    DesktopSettings desktop;
+    ShortcutsSettings shortcuts;
+    std::string Build(const std::string& type) const {
+        return AssembleLabelText({main, text, events, regions, hook, animation, desktop, shortcuts},
+                                 type);
+    }
+};
+
+const std::string kClosing = "\r\n\r\n\r\n\r\n";
+
+TEST(LabelDocumentTest, HeaderBlockAndClosingLinesPerModuleType) {
+    Pages p;
+    const std::string header = "\r\n;Modules Hook\r\n\r\n*Label Label\r\n";
+    EXPECT_EQ(p.Build("Tessel"), header + kClosing);
+    EXPECT_EQ(p.Build("TesselLight"), header + kClosing);
+    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + kClosing);
+    EXPECT_EQ(p.Build("Plinth"), kClosing);
+    EXPECT_EQ(p.Build("Dockline"), kClosing);  // no header block for the taskbar module
+}
+
+TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
+    struct Case {
+        const char* name;
+        void (*change)(Pages&);
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"label name and text edit",
+         [](Pages& p) {
+             p.main.LabelName = "clock";
+             p.main.UseTextEdit = 1;
+         },
+         "TesselUseTextEdit\r\n\r\n;Modules Hook\r\n\r\n*Label clock\r\n"},
+        {"hooks in their fixed order",
+         [](Pages& p) {
+             p.main.LabelName = "clock";
+             p.hook.HookQuillon = 1;
+             p.hook.HookTasks = 1;
+             p.hook.HookRabitVWM = 1;
+         },
+         "\r\n;Modules Hook\r\n*clockModuleHook !TasksBoxHook\r\n*clockModuleHook !VWMLoadBoxHook\r\n"
+         "*clockModuleHook !QuillonLsBoxHook\r\n\r\n*Label clock\r\n"},
+        {"hooked labels copied as typed",
+         [](Pages& p) { p.hook.HookedLabels = "*LabelModuleHook !LabelLsBoxHook volume\r\n"; },
+         "\r\n;Modules Hook\r\n*LabelModuleHook !LabelLsBoxHook volume\r\n\r\n*Label Label\r\n"},
+        {"alpha map drops the label line", [](Pages& p) { p.main.AlphaMap = 1; },
+         "\r\n;Modules Hook\r\n\r\n"},
+        {"hooked into another drops the label line", [](Pages& p) { p.hook.HookIntoOther = 1; },
+         "\r\n;Modules Hook\r\n\r\n"},
+        {"ghosted drops the whole block",
+         [](Pages& p) {
+             p.main.Ghosted = 1;
+             p.main.UseTextEdit = 1;
+             p.hook.HookTasks = 1;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pages p;
+        c.change(p);
+        EXPECT_EQ(p.Build("TesselLight"), c.expected + kClosing);
+    }
+}
+
+TEST(LabelDocumentTest, DesktopPrefixFollowsTheModuleType) {
+    EXPECT_EQ(DesktopPrefix("Tessel"), "TesselDesktop");
+    EXPECT_EQ(DesktopPrefix("TesselLight+Plinth"), "Plinth");
+    EXPECT_EQ(DesktopPrefix("Plinth"), "Plinth");
+    EXPECT_EQ(DesktopPrefix("TesselLight"), "");
+    EXPECT_EQ(DesktopPrefix("Dockline"), "");
+}
+
+TEST(LabelDocumentTest, BuildingTwiceGivesTheSameText) {
+    Pages p;
+    p.hook.HookClockWork = 1;
+    EXPECT_EQ(p.Build("Tessel"), p.Build("Tessel"));
+}
+
+}  // namespace

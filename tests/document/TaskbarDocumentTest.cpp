@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "document/TaskbarDocument.h"
+
+namespace {
+
+struct Pages {
+    TaskMainSettings main;
+    TaskButtonSettings button;
+    TaskFontSettings font;
+    TaskIconSettings icon;
+    TaskEventsSettings events;
+    std::string Build() const { return AssembleTaskbarText({main, button, font, icon, events}); }
+};
+
+TEST(TaskbarDocumentTest, PrefixIsTheTaskbarNameOrDockline) {
+    TaskMainSettings main;
+    EXPECT_EQ(TaskbarPrefix(main), "Dockline");
+    main.TaskbarName = "Bottom";
+    EXPECT_EQ(TaskbarPrefix(main), "Bottom");
+}
+
+TEST(TaskbarDocumentTest, StateNamesAreEmptyOnlyWhenOneSetServesAllButtons) {
+    const StateNames four = {"Normal", "Active", "Minimized", "Flashing"};
+    EXPECT_EQ(ChooseStateNames(1, four), StateNames(4));
+    EXPECT_EQ(ChooseStateNames(0, four), four);
+    EXPECT_EQ(ChooseStateNames(2, four), four);  // only the value 1 counts as checked
+}
+
+TEST(TaskbarDocumentTest, IconAndFontSectionsFollowShowIconAndShowText) {
+    Pages p;
+    const std::string text = p.Build();
+    const auto at = [&](const char* title) { return text.find(title); };
+    EXPECT_LT(at("Taskbar Settings"), at("Taskbar Image Settings"));
+    EXPECT_LT(at("Taskbar Image Settings"), at("Taskbar Icon Settings"));
+    EXPECT_LT(at("Taskbar Icon Settings"), at("Taskbar Font Settings"));
+    EXPECT_LT(at("Taskbar Font Settings"), at("Taskbar Event Settings"));
+    EXPECT_LT(at("Taskbar Event Settings"), at("Taskbar Remove Settings"));
+
+    p.main.ShowIcon = 0;
+    p.main.ShowText = 0;
+    const std::string bare = p.Build();
+    EXPECT_EQ(bare.find("Icon Settings"), std::string::npos);
+    EXPECT_EQ(bare.find("Font Settings"), std::string::npos);
+}
+
+TEST(TaskbarDocumentTest, RemoveSectionEndsTheTextWithItsLinesAndOneLineEnd) {
+    Pages p;
+    EXPECT_TRUE(p.Build().ends_with("; --------------Taskbar Remove Settings--------------\r\n\r\n"));
+    p.main.RemoveLines = "Dockline .none .none\r\n";
+    EXPECT_TRUE(p.Build().ends_with(
+        "; --------------Taskbar Remove Settings--------------\r\nDockline .none .none\r\n\r\n"));
+    p.main.RemoveLines = "typed by hand";
+    EXPECT_TRUE(p.Build().ends_with("--------------\r\ntyped by hand\r\n"));
+}
+
+}  // namespace

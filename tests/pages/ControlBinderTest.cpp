@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "pages/CPage.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+struct ProbeSettings {
+    int Flag = 1;
+    std::string Name = "Label";
+    std::string Colour;
+    std::string Number = "255";
+    std::string Lines;
+    std::string Mode = "none";
+    std::string Align;
+    std::string Key = "ctrl";
+};
+
+// A page that declares one control of every kind, the way real pages do.
+class ProbePage : public CPage {
+public:
+    ProbePage() : CPage("ProbePage", nullptr) {
+        auto& f = fields;
+        Group("Probe")
+            .Row().Check(10, "Flag", f.Flag).Click([this] { ++clicks; })
+            .Row().Edit(11, "Name", f.Name, {.right = true})
+            .Row().Edit(12, "Colour", f.Colour, kColourEdit).Button(13, "Pick").Click([this] { ++clicks; })
+            .Row().Edit(14, "Number", f.Number, {.maxLength = 3, .digits = true})
+            .Row().MultiEdit(15, "Lines", f.Lines)
+            .Row().DropList(16, "Mode", f.Mode, {{"None", "Random", "Border"}})
+            .Activated([this] { ++activations; })
+            .Row().Combo(17, "Align", f.Align, {{"left", "right", "center"}})
+            .Row().DropList(18, "Key", f.Key, {{"shift", ".none", "ctrl+shift", "ctrl"}, true})
+            .Row().Radio(19, "One").Radio(20, "Two");
+        PutFields();
+    }
+    ProbeSettings fields;
+    int clicks = 0;
+    int activations = 0;
+};
+
+class PageBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        page.resize(500, 600);
+        page.show();
+    }
+    template <class T>
+    T* At(int id) {
+        return gui::Control<T>(&page, id);
+    }
+    ProbePage page;
+};
+
+TEST_F(PageBaseTest, EveryDeclaredControlHasItsNumberAndKind) {
+    EXPECT_EQ(page.objectName(), "ProbePage");
+    EXPECT_NE(At<QCheckBox>(10), nullptr);
+    EXPECT_NE(At<QLineEdit>(11), nullptr);
+    EXPECT_NE(At<QPushButton>(13), nullptr);
+    EXPECT_NE(At<QPlainTextEdit>(15), nullptr);
+    EXPECT_NE(At<QRadioButton>(19), nullptr);
+    ASSERT_NE(At<QComboBox>(16), nullptr);
+    EXPECT_FALSE(At<QComboBox>(16)->isEditable());
+    EXPECT_TRUE(At<QComboBox>(17)->isEditable());
+    EXPECT_FALSE(At<QPushButton>(13)->autoDefault());
+    EXPECT_EQ(At<QLineEdit>(11)->accessibleName(), "Name");
+}
+
+TEST_F(PageBaseTest, PuttingFieldsShowsThemAndReadingTakesThemBack) {
+    EXPECT_TRUE(At<QCheckBox>(10)->isChecked());
+    EXPECT_EQ(At<QLineEdit>(11)->text(), "Label");
+    gui::Retype(At<QLineEdit>(11), "clock");
+    gui::Click(At<QCheckBox>(10));
+    EXPECT_EQ(page.fields.Name, "Label");  // fields change only when the page reads its controls
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Name, "clock");
+    EXPECT_EQ(page.fields.Flag, 0);
+}
+
+TEST_F(PageBaseTest, ComboRuleMatchesTheFirstItemByItsBeginningIgnoringCase) {
+    struct Case {
+        int id;
+        std::string field;
+        int index;
+        QString shown;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {16, "none", 0, "None", "None"},     // a default in other letters reads back as the item
+        {16, "B", 2, "Border", "Border"},
+        {16, "Wave", -1, "", ""},            // a drop-down list shows nothing for no match
+        {16, "", -1, "", ""},
+        {17, "RI", 1, "right", "right"},
+        {17, "middle", -1, "middle", "middle"},  // an editable box shows the text itself
+        {17, "", -1, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        (c.id == 16 ? page.fields.Mode : page.fields.Align) = c.field;
+        page.PutFields();
+        auto* combo = At<QComboBox>(c.id);
+        EXPECT_EQ(combo->currentIndex(), c.index);
+        EXPECT_EQ(combo->currentText(), c.shown);
+        page.ReadControls();
+        EXPECT_EQ(c.id == 16 ? page.fields.Mode : page.fields.Align, c.readBack);
+    }
+}
+
+TEST_F(PageBaseTest, SortedListShowsItsItemsInAlphabeticalOrder) {
+    auto* combo = At<QComboBox>(18);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    EXPECT_EQ(shown, QStringList({".none", "ctrl", "ctrl+shift", "shift"}));
+    EXPECT_EQ(combo->currentText(), "ctrl");
+}
+
+TEST_F(PageBaseTest, EditStylesApplyToTypingButProgramTextOnlyWhereTheBoxAlwaysDoes) {
+    gui::Type(At<QLineEdit>(12), "ab12cdef");
+    EXPECT_EQ(At<QLineEdit>(12)->text(), "AB12CD");  // capitals, six characters at most
+
+    page.fields.Colour = "ff0000";
+    page.PutFields();
+    EXPECT_EQ(At<QLineEdit>(12)->text(), "FF0000");
+    EXPECT_EQ(page.fields.Colour, "ff0000");
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Colour, "FF0000");
+
+    gui::Retype(At<QLineEdit>(14), "1a2-b3");
+    EXPECT_EQ(At<QLineEdit>(14)->text(), "123");  // digits only from the keyboard
+    page.fields.Number = "$x";
+    page.PutFields();
+    EXPECT_EQ(At<QLineEdit>(14)->text(), "$x");  // the program may put any text
+}
+
+TEST_F(PageBaseTest, OneLineEditNeverHoldsALineBreak) {
+    auto* edit = At<QLineEdit>(11);
+    edit->setText("XY");
+    edit->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("abc\r\ndef");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "XabcY");
+
+    edit->setText("");
+    edit->insert("one\ntwo");
+    EXPECT_EQ(edit->text(), "one");
+
+    page.fields.Name = "first\r\nsecond";
+    page.PutFields();
+    EXPECT_EQ(edit->text(), "first");
+}
+
+TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
+    page.fields.Lines = "a\r\nb\r\n";
+    page.PutFields();
+    EXPECT_EQ(At<QPlainTextEdit>(15)->toPlainText(), "a\nb\n");
+    At<QPlainTextEdit>(15)->moveCursor(QTextCursor::End);
+    gui::Type(At<QPlainTextEdit>(15), "c\nd");
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Lines, "a\r\nb\r\nc\r\nd");
+}
+
+TEST_F(PageBaseTest, HandlersRunOnUserActionsOnly) {
+    page.fields.Flag = 0;
+    page.fields.Mode = "Random";
+    page.PutFields();
+    EXPECT_EQ(page.clicks, 0);
+    EXPECT_EQ(page.activations, 0);
+
+    gui::Click(At<QCheckBox>(10));
+    gui::Click(At<QPushButton>(13));
+    EXPECT_EQ(page.clicks, 2);
+    gui::ChooseByKeyboard(At<QComboBox>(16), "Border");
+    EXPECT_EQ(page.activations, 1);
+    EXPECT_EQ(At<QComboBox>(16)->currentText(), "Border");
+    gui::ChooseByMouse(At<QComboBox>(16), "None");
+    EXPECT_EQ(page.activations, 2);
+    EXPECT_EQ(At<QComboBox>(16)->currentText(), "None");
+}
+
+TEST_F(PageBaseTest, EnterAndEscapeInsideAPageDoNothing) {
+    QDialog host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* hosted = new ProbePage;
+    layout->addWidget(hosted);
+    auto* button = new QPushButton("Host button", &host);
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++pressed; });
+    host.show();
+    auto* edit = gui::Control<QLineEdit>(hosted, 11);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(host.isVisible());
+    EXPECT_EQ(host.result(), 0);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(PageBaseTest, WheelOverAnUnfocusedComboLeavesItAlone) {
+    auto* combo = At<QComboBox>(16);
+    const int before = combo->currentIndex();
+    QWheelEvent wheel(QPointF(5, 5), combo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(combo->currentIndex(), before);
+}
+
+TEST_F(PageBaseTest, DisablingOrHidingAControlTakesItsCaptionAlong) {
+    page.EnableControl(11, false);
+    page.ShowControl(14, false);
+    QLabel* nameCaption = nullptr;
+    QLabel* numberCaption = nullptr;
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->buddy() == At<QLineEdit>(11)) nameCaption = label;
+        if (label->buddy() == At<QLineEdit>(14)) numberCaption = label;
+    }
+    ASSERT_TRUE(nameCaption && numberCaption);
+    EXPECT_FALSE(At<QLineEdit>(11)->isEnabled());
+    EXPECT_FALSE(nameCaption->isEnabled());
+    EXPECT_TRUE(At<QLineEdit>(14)->isHidden());
+    EXPECT_TRUE(numberCaption->isHidden());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "tests/support/GuiTest.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/CStateTabCtrl.h"
+
+namespace gui {
+
+QWidget* Control(QWidget* root, int id) {
+    return root->findChild<QWidget*>(QString::number(id));
+}
+
+void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void Type(QWidget* widget, const QString& text) {
+    widget->setFocus(Qt::OtherFocusReason);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(widget, Qt::Key_Return);
+        if (!lines[i].isEmpty()) QTest::keyClicks(widget, lines[i]);
+    }
+}
+
+void Retype(QWidget* widget, const QString& text) {
+    widget->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    Type(widget, text);
+}
+
+void ChooseByKeyboard(QComboBox* combo, const QString& item) {
+    const int target = combo->findText(item, Qt::MatchExactly);
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* view = combo->view();
+    int row = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    if (row < 0) {
+        QTest::keyClick(view, Qt::Key_Home);
+        row = 0;
+    }
+    while (row < target) QTest::keyClick(view, Qt::Key_Down), ++row;
+    while (row > target) QTest::keyClick(view, Qt::Key_Up), --row;
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+void ChooseByMouse(QComboBox* combo, const QString& item) {
+    const int target = combo->findText(item, Qt::MatchExactly);
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* view = combo->view();
+    const QPoint at = view->visualRect(view->model()->index(target, 0)).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ClickTab(CStateTabCtrl* tabs, int index) {
+    QTabBar* bar = tabs->TabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answer) {
+    auto seen = std::make_shared<SeenDialog>();
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto* timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == before) {
+            if (++*waited > 500) timer->deleteLater();  // nothing came up within 5 s
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        seen->className = QString::fromLatin1(dialog->metaObject()->className());
+        seen->objectName = dialog->objectName();
+        seen->title = dialog->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) seen->text = box->text();
+        seen->answered = true;
+        answer(dialog);
+    });
+    timer->start(10);
+    return seen;
+}
+
+std::shared_ptr<SeenDialog> AnswerMessageBox(QMessageBox::StandardButton button) {
+    return AnswerNextDialog([button](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            if (QAbstractButton* b = box->button(button)) b->click();
+    });
+}
+
+std::shared_ptr<SeenDialog> AnswerColour(const QColor& colour) {
+    return AnswerNextDialog([colour](QWidget* dialog) {
+        if (auto* picker = qobject_cast<QColorDialog*>(dialog)) {
+            picker->setCurrentColor(colour);
+            picker->accept();
+        }
+    });
+}
+
+std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour) {
+    return AnswerNextDialog([font, colour](QWidget* dialog) {
+        dialog->setProperty("currentFont", font);
+        dialog->setProperty("currentColor", colour);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+std::shared_ptr<SeenDialog> AnswerFile(const QString& path) {
+    return AnswerNextDialog([path](QWidget* dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            files->selectFile(path);
+            static_cast<QDialog*>(files)->accept();
+        }
+    });
+}
+
+std::shared_ptr<SeenDialog> AnswerFolder(const QString& path) {
+    return AnswerNextDialog([path](QWidget* dialog) {
+        if (auto* edit = qobject_cast<QLineEdit*>(Control(dialog, 14148))) edit->setText(path);
+        if (auto* ok = qobject_cast<QPushButton*>(Control(dialog, 1))) ok->click();
+    });
+}
+
+std::shared_ptr<SeenDialog> CancelNextDialog() {
+    return AnswerNextDialog([](QWidget* dialog) {
+        if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+    });
+}
+
+}  // namespace gui

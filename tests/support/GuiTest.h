@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class CStateTabCtrl;
+
+namespace gui {
+
+// The control with the resource number inside root (a page, the main window or a dialog).
+QWidget* Control(QWidget* root, int id);
+template <class T>
+T* Control(QWidget* root, int id) {
+    return qobject_cast<T*>(Control(root, id));
+}
+
+// A user's mouse click in the middle of the widget.
+void Click(QWidget* widget);
+// Focus the widget and type the text; "\n" presses Return.
+void Type(QWidget* widget, const QString& text);
+// Replace an edit's whole text as a user would: select all, then type.
+void Retype(QWidget* widget, const QString& text);
+// Choose a combo item with the keyboard: open the list with F4, move to the item, press Return.
+void ChooseByKeyboard(QComboBox* combo, const QString& item);
+// Choose a combo item with the mouse: open the list, click the item.
+void ChooseByMouse(QComboBox* combo, const QString& item);
+// Click the tab's caption, as a user selects a tab.
+void ClickTab(CStateTabCtrl* tabs, int index);
+
+// What a test saw of a modal dialog that it answered.
+struct SeenDialog {
+    bool answered = false;
+    QString className;
+    QString objectName;
+    QString title;
+    QString text;  // a message box's text
+};
+
+// Arms a watcher before the action that opens a modal dialog: when the next modal dialog is up,
+// record it and run answer on it, as a user would. Call before the click; check ->answered after.
+std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answer);
+
+std::shared_ptr<SeenDialog> AnswerMessageBox(QMessageBox::StandardButton button);
+std::shared_ptr<SeenDialog> AnswerColour(const QColor& colour);
+std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour);
+// Types the path into a file dialog and accepts it.
+std::shared_ptr<SeenDialog> AnswerFile(const QString& path);
+// Types the path into the folder chooser and presses its OK.
+std::shared_ptr<SeenDialog> AnswerFolder(const QString& path);
+// Closes the next dialog with Cancel (reject), whatever it is.
+std::shared_ptr<SeenDialog> CancelNextDialog();
+
+}  // namespace gui
