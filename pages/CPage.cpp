@@ -60,3 +60,18 @@ void CPage::keyPressEvent(QKeyEvent* event) {
     default: QWidget::keyPressEvent(event);
     }
 }
+
+void CPage::PickColourInto(std::string& field) {
+    ReadControls();
+    if (const auto colour = PickColour(this)) {
+        field = *colour;
+        PutFields();
+    }
+}
+
+void CPage::PickFileInto(std::string& field, const char* filter, FileResult result) {
+    ReadControls();
+    const QString chosen = PickFile(this, filter, FileMust::Exist, result);
+    if (!chosen.isEmpty()) field = chosen.toStdString();
+    PutFields();
+}

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/ValuePickers.h"
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
 
@@ -38,6 +39,12 @@ protected:
     ControlRows& Area();
     // Following groups go into a new column to the right.
     void NextColumn();
+
+    // Picker buttons: read the page's controls, open the picker, store a confirmed result in the
+    // field, put the fields back into the controls (a file picker puts them back after a cancel too).
+    void PickColourInto(std::string& field);
+    void PickFileInto(std::string& field, const char* filter,
+                      FileResult result = FileResult::NameOnly);
 
     void keyPressEvent(QKeyEvent* event) override;
 
