@@ -1,6 +1,8 @@
 #include "app/AppResources.h"
 
-static void InitResources() { Q_INIT_RESOURCE(corvid); }
+static void InitResources() {
+    Q_INIT_RESOURCE(corvid);
+}
 
 QIcon AppIcon() {
     static const bool loaded = (InitResources(), true);

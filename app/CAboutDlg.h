@@ -5,6 +5,6 @@
 // The About box: version and notes, closed with OK.
 class CAboutDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };

@@ -5,7 +5,7 @@
 // The application: runs the main window modally; the program ends when the window closes.
 class CConfigApp : public QApplication {
     Q_OBJECT
-public:
+  public:
     CConfigApp(int& argc, char** argv);
     int Run();
 };

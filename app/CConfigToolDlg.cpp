@@ -139,9 +139,11 @@ void CConfigToolDlg::CreatePages() {
     label_.shortcuts = new CShortcutsPage;
     label_.reference = new CLabelReferencePage;
     const std::pair<QWidget*, const char*> labelTabs[] = {
-        {label_.main, "Main Settings"}, {label_.text, "Text"},          {label_.events, "Events"},
-        {label_.regions, "Regions"},    {label_.hook, "Label Hook"},    {label_.animation, "Animation"},
-        {label_.desktop, "Desktop"},    {label_.shortcuts, "Shortcuts"}, {label_.reference, "Misc Settings"},
+        {label_.main, "Main Settings"},      {label_.text, "Text"},
+        {label_.events, "Events"},           {label_.regions, "Regions"},
+        {label_.hook, "Label Hook"},         {label_.animation, "Animation"},
+        {label_.desktop, "Desktop"},         {label_.shortcuts, "Shortcuts"},
+        {label_.reference, "Misc Settings"},
     };
     for (const auto& [page, caption] : labelTabs) labelTabs_->InsertPage(page, caption, 0);
     label_.main->SetReferences(labelTabs_, label_.animation, label_.text);
@@ -162,6 +164,18 @@ void CConfigToolDlg::CreatePages() {
     };
     for (const auto& [page, caption] : taskbarTabs) taskbarTabs_->InsertPage(page, caption, 0);
     taskbar_.main->SetTaskbarTabs(taskbarTabs_);
+
+    // Tab order: the top row, the tabs and their pages, then the bottom row. The pages were created
+    // after the buttons, so move the buttons behind the last page control.
+    QWidget* previous = taskbarTabs_;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) &&
+            (labelTabs_->isAncestorOf(w) || taskbarTabs_->isAncestorOf(w)))
+            previous = w;
+    for (int id : {1, 3, 2, 1305, 1306, 1304}) {
+        setTabOrder(previous, Control(id));
+        previous = Control(id);
+    }
 }
 
 std::string CConfigToolDlg::BuildLabelText(bool remember) {
@@ -169,11 +183,11 @@ std::string CConfigToolDlg::BuildLabelText(bool remember) {
                                                      label_.regions, label_.hook, label_.animation,
                                                      label_.desktop, label_.shortcuts})
         page->ReadControls();
-    std::string text = AssembleLabelText(
-        {label_.main->fields, label_.text->fields, label_.events->fields, label_.regions->fields,
-         label_.hook->fields, label_.animation->fields, label_.desktop->fields,
-         label_.shortcuts->fields},
-        ModuleType);
+    std::string text =
+        AssembleLabelText({label_.main->fields, label_.text->fields, label_.events->fields,
+                           label_.regions->fields, label_.hook->fields, label_.animation->fields,
+                           label_.desktop->fields, label_.shortcuts->fields},
+                          ModuleType);
     if (remember) LabelSnapshot = text;
     return text;
 }

@@ -26,7 +26,7 @@ class CTaskReferencePage;
 // quit check. Constructing it does all of the window's opening.
 class CConfigToolDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CConfigToolDlg(QWidget* parent = nullptr);
     ~CConfigToolDlg() override;
 
@@ -73,12 +73,12 @@ public:
     const LabelPages& Label() const { return label_; }
     const TaskbarPages& Taskbar() const { return taskbar_; }
 
-public slots:
+  public slots:
     // Cancel, the close button and Escape on the window's own controls: close, after asking
     // "Really Quit?" when the label settings changed since they were last remembered.
     void reject() override;
 
-private:
+  private:
     void CreateControls();
     void CreatePages();
     void Search();

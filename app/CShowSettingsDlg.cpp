@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CShowSettingsDlg::CShowSettingsDlg(QWidget* parent) : QDialog(parent), edit_(new QPlainTextEdit(this)) {
+CShowSettingsDlg::CShowSettingsDlg(QWidget* parent)
+    : QDialog(parent), edit_(new QPlainTextEdit(this)) {
     setObjectName("CShowSettingsDlg");
     setWindowTitle("Show Settings");
     edit_->setObjectName("1120");
@@ -28,6 +29,7 @@ CShowSettingsDlg::CShowSettingsDlg(QWidget* parent) : QDialog(parent), edit_(new
 
 void CShowSettingsDlg::showEvent(QShowEvent* event) {
     // The box shows lines; the text keeps its CR LF pairs.
-    edit_->setPlainText(QString::fromStdString(SettingsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    edit_->setPlainText(
+        QString::fromStdString(SettingsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QDialog::showEvent(event);
 }

@@ -8,15 +8,15 @@ class QPlainTextEdit;
 // Preview of the generated text, read-only; nothing here changes any setting.
 class CShowSettingsDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CShowSettingsDlg(QWidget* parent = nullptr);
 
     // The text to show, with its CR LF line ends; shown when the window opens.
     std::string SettingsText;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QPlainTextEdit* edit_;
 };

@@ -18,7 +18,8 @@ CStateTabCtrl::CStateTabCtrl(QWidget* parent) : QWidget(parent), bar_(new QTabBa
     const auto bind = [this](const QKeySequence& keys, int direction) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, direction] { StepSelection(direction, true); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, direction] { StepSelection(direction, true); });
     };
     bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
     bind(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
@@ -42,12 +43,16 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
 void CStateTabCtrl::SetTabEnabled(int index, int enabled) {
     if (enabled_.at(index) == enabled) return;
     enabled_[index] = enabled;
-    // A disabled caption is drawn in the grey of disabled text; an invalid colour means the style's.
-    bar_->setTabTextColor(index, enabled ? QColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
+    // A disabled caption is drawn in the grey of disabled text; an invalid colour means the
+    // style's.
+    bar_->setTabTextColor(
+        index, enabled ? QColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
     bar_->update(bar_->tabRect(index));
 }
 
-int CStateTabCtrl::IsTabEnabled(int index) const { return enabled_.at(index); }
+int CStateTabCtrl::IsTabEnabled(int index) const {
+    return enabled_.at(index);
+}
 
 bool CStateTabCtrl::SelectTab(int index) {
     if (index == CurrentTab()) return true;
@@ -60,11 +65,19 @@ bool CStateTabCtrl::SelectTab(int index) {
     return true;
 }
 
-int CStateTabCtrl::CurrentTab() const { return bar_->currentIndex(); }
-int CStateTabCtrl::Count() const { return static_cast<int>(pages_.size()); }
-QWidget* CStateTabCtrl::Page(int index) const { return pages_.at(index); }
+int CStateTabCtrl::CurrentTab() const {
+    return bar_->currentIndex();
+}
+int CStateTabCtrl::Count() const {
+    return static_cast<int>(pages_.size());
+}
+QWidget* CStateTabCtrl::Page(int index) const {
+    return pages_.at(index);
+}
 
-QPoint CStateTabCtrl::PageOrigin() const { return {4, qMax(28, bar_->sizeHint().height() + 4)}; }
+QPoint CStateTabCtrl::PageOrigin() const {
+    return {4, qMax(28, bar_->sizeHint().height() + 4)};
+}
 
 void CStateTabCtrl::OnCurrentChanged(int index) {
     if (selecting_ || index < 0) return;
@@ -111,7 +124,8 @@ bool CStateTabCtrl::eventFilter(QObject* watched, QEvent* event) {
     // Arrow keys on the tabs skip disabled tabs instead of stopping in front of them.
     if (watched == bar_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down) {
+        if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right ||
+            key == Qt::Key_Down) {
             const int direction = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1 : 1;
             StepSelection(layoutDirection() == Qt::RightToLeft ? -direction : direction, false);
             return true;

@@ -12,7 +12,7 @@ class QTabBar;
 // beyond Qt's parent-child rule.
 class CStateTabCtrl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CStateTabCtrl(QWidget* parent = nullptr);
 
     // Appends a tab for the page and returns its index. The first page is shown, later ones hidden.
@@ -29,12 +29,12 @@ public:
     // Where pages sit inside the control: 4 pixels in, just below the tabs.
     QPoint PageOrigin() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnCurrentChanged(int index);
     void ShowOnly(int index);
     void PlacePage(QWidget* page) const;
@@ -44,6 +44,6 @@ private:
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
     std::vector<int> enabled_;
-    int previous_ = 0;      // the tab that was selected before the user's change
+    int previous_ = 0;        // the tab that was selected before the user's change
     bool selecting_ = false;  // the program is changing the selection
 };

@@ -5,8 +5,8 @@
 
 int main(int argc, char** argv) {
     // Without a display Qt would abort; say what to do instead.
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-                         std::getenv("QT_QPA_PLATFORM");
+    const bool display =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
     if (!display) {
         std::fprintf(stderr,
                      "corvid-config: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"

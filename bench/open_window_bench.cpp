@@ -1,6 +1,7 @@
 // Measures opening the main window offscreen against an empty QDialog, each in a fresh process as
 // a user starts it (application start, window creation, first paint), and prints the medians and
-// their ratio (each time is the whole process: start, window, first paint, exit). Opening should cost little beyond creating the widgets.
+// their ratio (each time is the whole process: start, window, first paint, exit). Opening should
+// cost little beyond creating the widgets.
 //   open_window_bench [runs]
 #include <QApplication>
 #include <QDialog>
@@ -42,7 +43,8 @@ double MedianMs(const std::string& self, const char* mode, int runs) {
         const std::string command = "'" + self + "' " + mode + " 2>/dev/null";
         const auto start = Clock::now();
         if (std::system(command.c_str()) == 0)
-            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     if (times.empty()) return 0;
     std::sort(times.begin(), times.end());
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
     MedianMs(argv[0], "--window", 1);
     const double empty = MedianMs(argv[0], "--empty", runs);
     const double window = MedianMs(argv[0], "--window", runs);
-    std::printf("empty QDialog:  %.1f ms\nCConfigToolDlg: %.1f ms\nratio: %.2f (median of %d runs)\n",
-                empty, window, empty > 0 ? window / empty : 0.0, runs);
+    std::printf(
+        "empty QDialog:  %.1f ms\nCConfigToolDlg: %.1f ms\nratio: %.2f (median of %d runs)\n",
+        empty, window, empty > 0 ? window / empty : 0.0, runs);
     return 0;
 }

@@ -6,7 +6,7 @@
 // Line builder for generated setting text. Every line it appends ends with CR LF, in memory as on
 // disk; nothing appended is ever changed or removed.
 class SettingText {
-public:
+  public:
     void Line(std::string_view line) {
         text_.append(line);
         text_.append("\r\n");
@@ -17,7 +17,7 @@ public:
 
     const std::string& Text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

@@ -6,8 +6,8 @@ std::string TaskbarPrefix(const TaskMainSettings& main) {
 
 std::string AssembleTaskbarText(const TaskbarPagesSettings& p) {
     const std::string task = TaskbarPrefix(p.main);
-    const StateNames buttonStates =
-        ChooseStateNames(p.button.UseOneImage, {"Normal", "Active", "Minimized", "Flashing", "Hover"});
+    const StateNames buttonStates = ChooseStateNames(
+        p.button.UseOneImage, {"Normal", "Active", "Minimized", "Flashing", "Hover"});
     const StateNames iconStates =
         ChooseStateNames(p.icon.UseOneIcon, {"Normal", "Active", "Minimized", "Flashing"});
     const StateNames fontStates =

@@ -1,5 +1,6 @@
 #include "pages/CPage.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,11 @@ CPage::CPage(const char* className, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control, not to the frame
+    // Keep the control that takes the focus in view on long pages.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && content_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
+    });
     scroll_->setWidget(content_);
     outer->addWidget(scroll_);
     columns_ = new QHBoxLayout(content_);
@@ -23,7 +29,9 @@ CPage::CPage(const char* className, QWidget* parent)
 
 CPage::~CPage() = default;
 
-void CPage::NextColumn() { column_ = nullptr; }
+void CPage::NextColumn() {
+    column_ = nullptr;
+}
 
 ControlRows& CPage::AddRows(QWidget* holder) {
     if (!column_) {
@@ -54,10 +62,13 @@ ControlRows& CPage::Area() {
 
 void CPage::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: event->accept(); return;  // a page neither ends nor hides
-    default: QWidget::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;  // a page neither ends nor hides
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -17,7 +17,7 @@ class QVBoxLayout;
 // Escape inside a page do nothing.
 class CPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     CPage(const char* className, QWidget* parent);
     ~CPage() override;
 
@@ -32,7 +32,7 @@ public:
     void SetChecked(int id, bool checked) { binder_.SetChecked(id, checked); }
     std::vector<int> ControlIds() const { return binder_.Ids(); }
 
-protected:
+  protected:
     // A titled group box in the current column, laid out in rows.
     ControlRows& Group(const QString& title);
     // Rows without a frame, in the current column.
@@ -41,14 +41,15 @@ protected:
     void NextColumn();
 
     // Picker buttons: read the page's controls, open the picker, store a confirmed result in the
-    // field, put the fields back into the controls (a file picker puts them back after a cancel too).
+    // field, put the fields back into the controls (a file picker puts them back after a cancel
+    // too).
     void PickColourInto(std::string& field);
     void PickFileInto(std::string& field, const char* filter,
                       FileResult result = FileResult::NameOnly);
 
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     ControlRows& AddRows(QWidget* holder);
 
     ControlBinder binder_;

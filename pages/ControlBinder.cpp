@@ -12,8 +12,12 @@
 #include "pages/EditRules.h"
 
 namespace {
-QString FromField(const std::string& s) { return QString::fromStdString(s); }
-std::string ToField(const QString& s) { return s.toStdString(); }
+QString FromField(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string ToField(const QString& s) {
+    return s.toStdString();
+}
 
 // Multi-line boxes show lines; their fields hold CR LF line ends.
 QString ShownLines(const std::string& field) {
@@ -131,7 +135,8 @@ QLabel* ControlBinder::Caption(int id, const QString& text) {
 void ControlBinder::OnClick(int id, std::function<void()> handler) {
     Binding* b = Find(id);
     if (auto* button = qobject_cast<QAbstractButton*>(b ? b->widget : nullptr))
-        QObject::connect(button, &QAbstractButton::clicked, owner_, [h = std::move(handler)] { h(); });
+        QObject::connect(button, &QAbstractButton::clicked, owner_,
+                         [h = std::move(handler)] { h(); });
 }
 
 void ControlBinder::OnActivated(int id, std::function<void()> handler) {
@@ -148,13 +153,18 @@ void ControlBinder::Read(const Binding& b) {
     auto* text = std::get_if<std::string*>(&b.field);
     if (!text) return;
     switch (b.kind) {
-    case Kind::Edit: **text = ToField(static_cast<QLineEdit*>(b.widget)->text()); break;
-    case Kind::MultiEdit:
-        **text = FieldLines(static_cast<QPlainTextEdit*>(b.widget)->toPlainText());
-        break;
-    case Kind::Combo:
-    case Kind::DropList: **text = ToField(static_cast<QComboBox*>(b.widget)->currentText()); break;
-    default: break;
+        case Kind::Edit:
+            **text = ToField(static_cast<QLineEdit*>(b.widget)->text());
+            break;
+        case Kind::MultiEdit:
+            **text = FieldLines(static_cast<QPlainTextEdit*>(b.widget)->toPlainText());
+            break;
+        case Kind::Combo:
+        case Kind::DropList:
+            **text = ToField(static_cast<QComboBox*>(b.widget)->currentText());
+            break;
+        default:
+            break;
     }
 }
 
@@ -166,23 +176,27 @@ void ControlBinder::Put(const Binding& b) {
     auto* text = std::get_if<std::string*>(&b.field);
     if (!text) return;
     switch (b.kind) {
-    case Kind::Edit:
-        static_cast<QLineEdit*>(b.widget)->setText(OneLineText(FromField(**text), b.style.upper));
-        break;
-    case Kind::MultiEdit: static_cast<QPlainTextEdit*>(b.widget)->setPlainText(ShownLines(**text)); break;
-    case Kind::Combo:
-    case Kind::DropList: {
-        auto* combo = static_cast<QComboBox*>(b.widget);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-        const QString value = FromField(**text);
-        combo->setCurrentIndex(MatchComboItem(items, value));
-        // An editable box shows text that matches no item; a drop-down list then shows nothing.
-        if (b.kind == Kind::Combo && combo->currentIndex() < 0)
-            combo->setEditText(OneLineText(value, false));
-        break;
-    }
-    default: break;
+        case Kind::Edit:
+            static_cast<QLineEdit*>(b.widget)->setText(
+                OneLineText(FromField(**text), b.style.upper));
+            break;
+        case Kind::MultiEdit:
+            static_cast<QPlainTextEdit*>(b.widget)->setPlainText(ShownLines(**text));
+            break;
+        case Kind::Combo:
+        case Kind::DropList: {
+            auto* combo = static_cast<QComboBox*>(b.widget);
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+            const QString value = FromField(**text);
+            combo->setCurrentIndex(MatchComboItem(items, value));
+            // An editable box shows text that matches no item; a drop-down list then shows nothing.
+            if (b.kind == Kind::Combo && combo->currentIndex() < 0)
+                combo->setEditText(OneLineText(value, false));
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -195,7 +209,8 @@ void ControlBinder::PutFields() {
 }
 
 ControlBinder::Binding* ControlBinder::Find(int id) {
-    auto it = std::find_if(bindings_.begin(), bindings_.end(), [id](const Binding& b) { return b.id == id; });
+    auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                           [id](const Binding& b) { return b.id == id; });
     return it == bindings_.end() ? nullptr : &*it;
 }
 

@@ -18,11 +18,11 @@ class QWidget;
 
 // How an edit box takes and shows its text.
 struct EditStyle {
-    int maxLength = 0;     // characters the box accepts; 0 = no limit
-    bool digits = false;   // only digits from the keyboard
-    bool upper = false;    // every letter becomes a capital
-    bool center = false;   // centred text
-    bool right = false;    // right-aligned text
+    int maxLength = 0;    // characters the box accepts; 0 = no limit
+    bool digits = false;  // only digits from the keyboard
+    bool upper = false;   // every letter becomes a capital
+    bool center = false;  // centred text
+    bool right = false;   // right-aligned text
     bool readOnly = false;
 };
 
@@ -40,7 +40,7 @@ struct ComboItems {
 // controls and fields by the tool's data-exchange rules. Handlers are connected only to user
 // actions (clicked, activated), so putting fields into controls never runs one.
 class ControlBinder {
-public:
+  public:
     explicit ControlBinder(QWidget* owner) : owner_(owner) {}
 
     QCheckBox* Check(int id, const QString& caption, int& field);
@@ -69,7 +69,7 @@ public:
     void SetChecked(int id, bool checked);
     std::vector<int> Ids() const;
 
-private:
+  private:
     using Field = std::variant<std::monostate, int*, std::string*>;
     enum class Kind { Check, Radio, Edit, MultiEdit, Combo, DropList, Button };
     struct Binding {

@@ -36,7 +36,8 @@ ControlRows& ControlRows::Radio(int id, const QString& caption) {
     return Place(id, binder_.Radio(id, caption), {});
 }
 
-ControlRows& ControlRows::Edit(int id, const QString& caption, std::string& field, EditStyle style) {
+ControlRows& ControlRows::Edit(int id, const QString& caption, std::string& field,
+                               EditStyle style) {
     return Place(id, binder_.Edit(id, field, style), caption);
 }
 

@@ -13,16 +13,18 @@ class QWidget;
 // starts the next one. A control with a caption takes two cells (caption, control), anything else
 // one, so that captions and boxes line up in columns across rows.
 class ControlRows {
-public:
+  public:
     ControlRows(ControlBinder& binder, QGridLayout* grid) : binder_(binder), grid_(grid) {}
 
     ControlRows& Row();
     ControlRows& Check(int id, const QString& caption, int& field);
     ControlRows& Radio(int id, const QString& caption);
     ControlRows& Edit(int id, const QString& caption, std::string& field, EditStyle style = {});
-    ControlRows& MultiEdit(int id, const QString& caption, std::string& field, EditStyle style = {});
+    ControlRows& MultiEdit(int id, const QString& caption, std::string& field,
+                           EditStyle style = {});
     ControlRows& Combo(int id, const QString& caption, std::string& field, const ComboItems& items);
-    ControlRows& DropList(int id, const QString& caption, std::string& field, const ComboItems& items);
+    ControlRows& DropList(int id, const QString& caption, std::string& field,
+                          const ComboItems& items);
     ControlRows& Button(int id, const QString& caption);
     ControlRows& Note(const QString& text);  // a static text, word-wrapped
     ControlRows& Skip(int cells = 1);        // leave cells empty
@@ -32,7 +34,7 @@ public:
     ControlRows& Click(std::function<void()> handler);
     ControlRows& Activated(std::function<void()> handler);
 
-private:
+  private:
     ControlRows& Place(int id, QWidget* widget, const QString& caption);
 
     ControlBinder& binder_;

@@ -10,11 +10,11 @@
 // at its first line break, as a one-line edit control does; otherwise a pasted value would split a
 // setting line in the user's file. Upper-case edits turn every letter into a capital.
 class OneLineValidator : public QValidator {
-public:
+  public:
     OneLineValidator(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
     State validate(QString& input, int& pos) const override;
 
-private:
+  private:
     bool upper_;
 };
 
@@ -24,14 +24,15 @@ QString OneLineText(const QString& text, bool upper);
 // Digits-only edits refuse every other character typed on the keyboard; text set by the program
 // (or pasted) is taken as it is.
 class DigitsOnlyFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Keeps the mouse wheel from changing a combo box that has no focus while the user scrolls the page.
+// Keeps the mouse wheel from changing a combo box that has no focus while the user scrolls the
+// page.
 class WheelGuard : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

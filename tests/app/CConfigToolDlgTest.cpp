@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -18,7 +21,7 @@
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { window.show(); }
     template <class T>
     T* At(int id) {
@@ -57,7 +60,8 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     EXPECT_FALSE(module->isEditable());
     QStringList items;
     for (int i = 0; i < module->count(); ++i) items << module->itemText(i);
-    EXPECT_EQ(items, QStringList({"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}));
+    EXPECT_EQ(items,
+              QStringList({"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}));
     EXPECT_EQ(module->currentText(), "Tessel");
     EXPECT_EQ(At<QPushButton>(1)->text(), "Save And Close");
     EXPECT_EQ(At<QPushButton>(3)->text(), "Save And Add More");
@@ -74,10 +78,14 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(taskbar->isVisible());
     const std::pair<const char*, const char*> labelPages[] = {
-        {"Main Settings", "CLabelMainPage"}, {"Text", "CLabelTextPage"},
-        {"Events", "CLabelEventsPage"},      {"Regions", "CLabelRegionsPage"},
-        {"Label Hook", "CLabelHookPage"},    {"Animation", "CLabelAnimationPage"},
-        {"Desktop", "CDesktopPage"},         {"Shortcuts", "CShortcutsPage"},
+        {"Main Settings", "CLabelMainPage"},
+        {"Text", "CLabelTextPage"},
+        {"Events", "CLabelEventsPage"},
+        {"Regions", "CLabelRegionsPage"},
+        {"Label Hook", "CLabelHookPage"},
+        {"Animation", "CLabelAnimationPage"},
+        {"Desktop", "CDesktopPage"},
+        {"Shortcuts", "CShortcutsPage"},
         {"Misc Settings", "CLabelReferencePage"}};
     ASSERT_EQ(label->Count(), 9);
     for (int i = 0; i < 9; ++i) {
@@ -174,7 +182,8 @@ TEST_F(MainWindowTest, ShowSettingsPreviewsTheTextsTheBoxesAskFor) {
     EXPECT_TRUE(both.endsWith("; --------------Taskbar Remove Settings--------------\n\n"));
 
     gui::Click(At<QCheckBox>(1306));
-    EXPECT_EQ(Preview(), QString::fromStdString(window.BuildLabelText(false)).replace("\r\n", "\n"));
+    EXPECT_EQ(Preview(),
+              QString::fromStdString(window.BuildLabelText(false)).replace("\r\n", "\n"));
 
     gui::Click(At<QCheckBox>(1305));
     EXPECT_EQ(Preview(), "");
@@ -183,16 +192,42 @@ TEST_F(MainWindowTest, ShowSettingsPreviewsTheTextsTheBoxesAskFor) {
 TEST_F(MainWindowTest, SearchTakesTheFullPathOfANewFileAndCancelKeepsThePath) {
     QTemporaryDir dir;
     const QString path = dir.filePath("new-theme.rc");
-    auto answer = gui::AnswerFile(path);
+    QStringList filters;
+    auto answer = gui::AnswerNextDialog([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        filters = files->nameFilters();
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+    });
     gui::Click(At<QPushButton>(1001));
     ASSERT_TRUE(answer->answered);
     EXPECT_EQ(answer->className, "QFileDialog");
+    EXPECT_EQ(filters, QStringList({"RC Files (*.rc)", "Box Files (*.box)"}));
     EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
 
     auto cancel = gui::CancelNextDialog();
     gui::Click(At<QPushButton>(1001));
     EXPECT_TRUE(cancel->answered);
     EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+}
+
+TEST_F(MainWindowTest, TabOrderRunsFromTheTopRowThroughThePagesToTheBottomRow) {
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        chain.push_back(w);
+    const auto at = [&](QWidget* w) {
+        return std::find(chain.begin(), chain.end(), w) - chain.begin();
+    };
+    std::vector<long> order;
+    for (QWidget* w :
+         {At<QWidget>(1002), At<QWidget>(1001), At<QWidget>(1262),
+          static_cast<QWidget*>(window.LabelTabs()->TabBar()), At<QWidget>(1), At<QWidget>(3),
+          At<QWidget>(2), At<QWidget>(1305), At<QWidget>(1306), At<QWidget>(1304)})
+        order.push_back(at(w));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()})
+        for (QWidget* inside : tabs->findChildren<QWidget*>())
+            if (inside->focusPolicy() & Qt::TabFocus) EXPECT_LT(at(inside), at(At<QWidget>(1)));
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheAboutBox) {
@@ -211,14 +246,17 @@ TEST_F(MainWindowTest, HelpMenuOpensTheAboutBox) {
     ASSERT_TRUE(seen->answered);
     EXPECT_EQ(seen->objectName, "CAboutDlg");
     EXPECT_EQ(seen->title, "About Corvids Config Tool");
-    EXPECT_EQ(texts, QStringList({
-        "Corvids DonfigTool Version 1.0",
-        "This Tool is created for Corvids 3.x (Plinth-1.1)\nIt is Possible that there will be "
-        "settings missing in further Corvids versions.",
-        "Improtant Information:\nThis tool is not able to do all the stuff for you, so you have "
-        "to read also the Tessel document for understanding the Settings and use the right.\n ",
-        "* To use these Settings right, please read the FAQ ",
-    }));
+    EXPECT_EQ(
+        texts,
+        QStringList({
+            "Corvids DonfigTool Version 1.0",
+            "This Tool is created for Corvids 3.x (Plinth-1.1)\nIt is Possible that there will be "
+            "settings missing in further Corvids versions.",
+            "Improtant Information:\nThis tool is not able to do all the stuff for you, so you "
+            "have "
+            "to read also the Tessel document for understanding the Settings and use the right.\n ",
+            "* To use these Settings right, please read the FAQ ",
+        }));
 }
 
 }  // namespace

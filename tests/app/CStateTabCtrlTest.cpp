@@ -10,7 +10,7 @@
 namespace {
 
 class TabControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tabs.resize(600, 400);
         for (const char* caption : {"Zero", "One", "Two", "Three"}) {

@@ -52,7 +52,8 @@ TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
              p.hook.HookTasks = 1;
              p.hook.HookRabitVWM = 1;
          },
-         "\r\n;Modules Hook\r\n*clockModuleHook !TasksBoxHook\r\n*clockModuleHook !VWMLoadBoxHook\r\n"
+         "\r\n;Modules Hook\r\n*clockModuleHook !TasksBoxHook\r\n*clockModuleHook "
+         "!VWMLoadBoxHook\r\n"
          "*clockModuleHook !QuillonLsBoxHook\r\n\r\n*Label clock\r\n"},
         {"hooked labels copied as typed",
          [](Pages& p) { p.hook.HookedLabels = "*LabelModuleHook !LabelLsBoxHook volume\r\n"; },

@@ -46,7 +46,8 @@ TEST(TaskbarDocumentTest, IconAndFontSectionsFollowShowIconAndShowText) {
 
 TEST(TaskbarDocumentTest, RemoveSectionEndsTheTextWithItsLinesAndOneLineEnd) {
     Pages p;
-    EXPECT_TRUE(p.Build().ends_with("; --------------Taskbar Remove Settings--------------\r\n\r\n"));
+    EXPECT_TRUE(
+        p.Build().ends_with("; --------------Taskbar Remove Settings--------------\r\n\r\n"));
     p.main.RemoveLines = "Dockline .none .none\r\n";
     EXPECT_TRUE(p.Build().ends_with(
         "; --------------Taskbar Remove Settings--------------\r\nDockline .none .none\r\n\r\n"));

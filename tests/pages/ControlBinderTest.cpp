@@ -31,20 +31,33 @@ struct ProbeSettings {
 
 // A page that declares one control of every kind, the way real pages do.
 class ProbePage : public CPage {
-public:
+  public:
     ProbePage() : CPage("ProbePage", nullptr) {
         auto& f = fields;
         Group("Probe")
-            .Row().Check(10, "Flag", f.Flag).Click([this] { ++clicks; })
-            .Row().Edit(11, "Name", f.Name, {.right = true})
-            .Row().Edit(12, "Colour", f.Colour, kColourEdit).Button(13, "Pick").Click([this] { ++clicks; })
-            .Row().Edit(14, "Number", f.Number, {.maxLength = 3, .digits = true})
-            .Row().MultiEdit(15, "Lines", f.Lines)
-            .Row().DropList(16, "Mode", f.Mode, {{"None", "Random", "Border"}})
+            .Row()
+            .Check(10, "Flag", f.Flag)
+            .Click([this] { ++clicks; })
+            .Row()
+            .Edit(11, "Name", f.Name, {.right = true})
+            .Row()
+            .Edit(12, "Colour", f.Colour, kColourEdit)
+            .Button(13, "Pick")
+            .Click([this] { ++clicks; })
+            .Row()
+            .Edit(14, "Number", f.Number, {.maxLength = 3, .digits = true})
+            .Row()
+            .MultiEdit(15, "Lines", f.Lines)
+            .Row()
+            .DropList(16, "Mode", f.Mode, {{"None", "Random", "Border"}})
             .Activated([this] { ++activations; })
-            .Row().Combo(17, "Align", f.Align, {{"left", "right", "center"}})
-            .Row().DropList(18, "Key", f.Key, {{"shift", ".none", "ctrl+shift", "ctrl"}, true})
-            .Row().Radio(19, "One").Radio(20, "Two");
+            .Row()
+            .Combo(17, "Align", f.Align, {{"left", "right", "center"}})
+            .Row()
+            .DropList(18, "Key", f.Key, {{"shift", ".none", "ctrl+shift", "ctrl"}, true})
+            .Row()
+            .Radio(19, "One")
+            .Radio(20, "Two");
         PutFields();
     }
     ProbeSettings fields;
@@ -53,7 +66,7 @@ public:
 };
 
 class PageBaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         page.resize(500, 600);
         page.show();
@@ -99,9 +112,9 @@ TEST_F(PageBaseTest, ComboRuleMatchesTheFirstItemByItsBeginningIgnoringCase) {
         std::string readBack;
     };
     const Case cases[] = {
-        {16, "none", 0, "None", "None"},     // a default in other letters reads back as the item
+        {16, "none", 0, "None", "None"},  // a default in other letters reads back as the item
         {16, "B", 2, "Border", "Border"},
-        {16, "Wave", -1, "", ""},            // a drop-down list shows nothing for no match
+        {16, "Wave", -1, "", ""},  // a drop-down list shows nothing for no match
         {16, "", -1, "", ""},
         {17, "RI", 1, "right", "right"},
         {17, "middle", -1, "middle", "middle"},  // an editable box shows the text itself
