@@ -1,5 +1,197 @@
 #include "pages/taskbar/CTaskMainPage.h"
 
+#include "app/CStateTabCtrl.h"
+
+namespace {
+// Taskbar tabs that the Show Icon and Show Text boxes switch.
+constexpr int kFontSettingsTab = 2;
+constexpr int kIconSettingsTab = 3;
+
+constexpr int kImageControls[] = {1205, 1206, 1210, 1211, 1212, 1213, 1207, 1208, 1209, 1297};
+constexpr int kColourControls[] = {1318, 1319, 1321, 1323, 1322, 1324, 1326};
+
+constexpr EditStyle kDigits{.digits = true};
+}  // namespace
+
 CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
+    auto& f = fields;
+    // Rows have room for three caption/box pairs; some boxes take the whole row.
+    constexpr int kWholeRow = 6;
+
+    // Left: window place and size, button layout, background. Captions in the first and third
+    // cells with their boxes beside them; the combo boxes take the rest of their row so that their
+    // long items do not widen the column.
+    auto& window = Area();
+    window.Row().Edit(1183, "X", f.X).Edit(1192, "Left Boder", f.LeftBorder);
+    window.Row().Edit(1184, "Y", f.Y).Edit(1193, "Right Border", f.RightBorder);
+    window.Row().Edit(1185, "Width", f.Width).Edit(1194, "Top Border", f.TopBorder);
+    window.Row().Edit(1186, "Height", f.Height).Edit(1195, "Bottom Border", f.BottomBorder);
+    window.Row()
+        .Edit(1197, "Max Button Width", f.MaxButtonWidth)
+        .Edit(1199, "Button X Spacing", f.ButtonXSpacing);
+    window.Row()
+        .Edit(1198, "Max Button Height", f.MaxButtonHeight)
+        .Edit(1200, "Button Y Spacing", f.ButtonYSpacing);
+    window.Row()
+        .Edit(1316, "Taskbar Lines", f.Lines, {.maxLength = 1, .digits = true})
+        .Edit(1320, "Max Taskbar Lines", f.MaxLines, {.maxLength = 2, .digits = true});
+    window.Row()
+        .Edit(1303, "Alpha Transparency", f.AlphaTransparency, {.maxLength = 3})
+        .Check(1317, "Auto Lines", f.AutoLines)
+        .Click([this] { AutoLinesClicked(); })
+        .Span(2);
+    window.Row()
+        .Edit(1218, "Min Button Width", f.MinButtonWidth)
+        .Edit(1219, "Min Button Height", f.MinButtonHeight);
+    window.Row()
+        .DropList(1315, "Button Display", f.ButtonDisplay,
+                  {{"all", "normal", "active", "minimized", "normal+active", "normal+minimized",
+                    "active+minimized"}})
+        .Span(3);
+    window.Row()
+        .DropList(1204, "Button Direction", f.ButtonDirection,
+                  {{".left", ".right", ".top", ".bottom"}, true})
+        .Span(3);
+
+    // The edge boxes stand left and right of their caption, which tells which box is which.
+    auto& image = Area();
+    image.Row()
+        .Button(1206, "Image")
+        .Click([this] { PickFileInto(fields.Image, kImageFilter); })
+        .Edit(1205, "", f.Image)
+        .Span(kWholeRow - 1);
+    image.Row()
+        .Edit(1210, "", f.ImageLeftEdge, kDigits)
+        .Note("<- Left Image Edge Right ->")
+        .Span(kWholeRow - 2)
+        .Edit(1211, "", f.ImageRightEdge, kDigits);
+    image.Row()
+        .Edit(1212, "", f.ImageTopEdge, kDigits)
+        .Note("<- Top Image Edge Bottom ->")
+        .Span(kWholeRow - 2)
+        .Edit(1213, "", f.ImageBottomEdge, kDigits);
+
+    auto& colours = Area();
+    colours.Row()
+        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, {.maxLength = 3, .digits = true})
+        .Edit(1208, "Hue Intensity", f.HueIntensity, {.maxLength = 3, .digits = true})
+        .Span(kWholeRow - 3);
+    colours.Row()
+        .Button(1297, "Hue Color")
+        .Click([this] { PickColourInto(fields.HueColor); })
+        .Edit(1209, "", f.HueColor, kColourEdit)
+        .Check(1325, "Use Color Instead Of Images", f.UseSolidColors)
+        .Click([this] { SolidColorsClicked(); })
+        .Span(2);
+    colours.Row()
+        .Button(1319, "BG Color")
+        .Click([this] { PickColourInto(fields.SolidBgColor); })
+        .Edit(1318, "", f.SolidBgColor, kColourEdit)
+        .Button(1323, "LightColor")
+        .Click([this] { PickColourInto(fields.SolidLightColor); })
+        .Edit(1321, "", f.SolidLightColor, kColourEdit)
+        .Span(kWholeRow - 3);
+    colours.Row()
+        .Button(1324, "Dark Color")
+        .Click([this] { PickColourInto(fields.SolidDarkColor); })
+        .Edit(1322, "", f.SolidDarkColor, kColourEdit)
+        .Edit(1326, "Bevel Size", f.SolidBevelSize)
+        .Span(kWholeRow - 3);
+
+    // Right: switches, the taskbar name and the remove list.
+    NextColumn();
+    auto& switches = Area();
+    switches.Row()
+        .Check(1187, "Always On Top", f.AlwaysOnTop)
+        .Check(1188, "Start Hidden", f.StartHidden);
+    switches.Row()
+        .Check(1311, "No Create At Startup", f.NoCreateAtStartup)
+        .Check(1202, "Focus On Enter", f.FocusOnEnter);
+    switches.Row()
+        .Check(1201, "Load In Box", f.LoadInBox)
+        .Check(1189, "True Transparency", f.TransparencyMode);
+    switches.Row()
+        .Check(1196, "Update Intervall", f.UpdateIntervall)
+        .Check(1203, "Show Tooltip", f.ShowTooltip);
+    switches.Row()
+        .Check(1356, "Tasks Grouping", f.UseGrouping)
+        .Check(1358, "No Minimize On Click", f.NoMinimizeOnClick);
+    switches.Row()
+        .Check(1190, "Show Icon", f.ShowIcon)
+        .Click([this] { ShowIconClicked(); })
+        .Check(1191, "Show Text", f.ShowText)
+        .Click([this] { ShowTextClicked(); });
+
+    auto& special = Group("Very Special:");
+    special.Row().Edit(1310, "TaskbarName*", f.TaskbarName).Span(kWholeRow - 1);
+    special.Row()
+        .Note(
+            "*Note: The name is only important if you want to set more then ONE\n"
+            "Taskbar, otherwise keep this empty\n"
+            "Example: A Bottom Bar only with Fonts and a Side Bar with Icons.")
+        .Span(kWholeRow);
+
+    auto& remove = Group("*Taskbar Remove");
+    remove.Row().Edit(1216, "Window Name", f.RemoveWindowName).Span(kWholeRow - 1);
+    remove.Row().Edit(1217, "Class Name", f.RemoveClassName).Span(kWholeRow - 1);
+    remove.Row().MultiEdit(1214, "", f.RemoveLines).Span(kWholeRow);
+    remove.Row()
+        .Button(1215, "Add More TaskbarRemove")
+        .Click([this] { AddRemoveLine(); })
+        .Span(kWholeRow);
+
+    // Boxes wide enough for their usual text; the remove list shows a few lines and scrolls, so
+    // the page fits its tab.
+    ShowWhole({1185, 1197}, "$resolutionx$");
+    ShowWhole({1192, 1193, 1194, 1195, 1199, 1200, 1320, 1219}, "0000");
+    ShowWhole({1209, 1318, 1321, 1322}, "FFFFFF");
+    for (int id : {1210, 1211, 1212, 1213})
+        Control(id)->setMaximumWidth(Control(1206)->sizeHint().width());
+    Control(1214)->setFixedHeight(fontMetrics().lineSpacing() * 5 + 12);
+
     PutFields();
+    EnableMinButtonEdits();
+    EnableImageOrColourControls();
+}
+
+void CTaskMainPage::ShowWhole(std::initializer_list<int> ids, const char* sample) {
+    const int width = fontMetrics().horizontalAdvance(QString::fromLatin1(sample)) + 16;
+    for (int id : ids) Control(id)->setMinimumWidth(width);
+}
+
+void CTaskMainPage::ShowIconClicked() {
+    ReadControls();
+    if (taskbarTabs_) taskbarTabs_->SetTabEnabled(kIconSettingsTab, fields.ShowIcon == 1 ? 1 : 0);
+}
+
+void CTaskMainPage::ShowTextClicked() {
+    ReadControls();
+    if (taskbarTabs_) taskbarTabs_->SetTabEnabled(kFontSettingsTab, fields.ShowText == 1 ? 1 : 0);
+}
+
+void CTaskMainPage::AutoLinesClicked() {
+    ReadControls();
+    EnableMinButtonEdits();
+}
+
+void CTaskMainPage::SolidColorsClicked() {
+    ReadControls();
+    EnableImageOrColourControls();
+}
+
+void CTaskMainPage::AddRemoveLine() {
+    ReadControls();
+    fields.RemoveLines += TaskbarRemoveLine(fields);
+    PutFields();
+}
+
+void CTaskMainPage::EnableMinButtonEdits() {
+    EnableControl(1218, fields.AutoLines == 1);
+    EnableControl(1219, fields.AutoLines == 1);
+}
+
+void CTaskMainPage::EnableImageOrColourControls() {
+    const bool solid = fields.UseSolidColors == 1;
+    for (int id : kImageControls) EnableControl(id, !solid);
+    for (int id : kColourControls) EnableControl(id, solid);
 }

@@ -1,20 +1,34 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "pages/CPage.h"
 #include "pages/taskbar/TaskMainSettings.h"
 
 class CStateTabCtrl;
 
-// Task Main Settings: the taskbar window and its remove list.
+// Task Main Settings: the taskbar window and its remove list. Its Show Icon and Show Text boxes
+// switch the taskbar tabs of the pages they make useful.
 class CTaskMainPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CTaskMainPage(QWidget* parent = nullptr);
     // Set by the main window once all taskbar pages exist.
     void SetTaskbarTabs(CStateTabCtrl* taskbarTabs) { taskbarTabs_ = taskbarTabs; }
 
     TaskMainSettings fields;
 
-private:
+  private:
+    void ShowIconClicked();
+    void ShowTextClicked();
+    void AutoLinesClicked();
+    void SolidColorsClicked();
+    void AddRemoveLine();
+    // Enabled states that follow the Auto Lines and Use Color Instead Of Images fields.
+    void EnableMinButtonEdits();
+    void EnableImageOrColourControls();
+    // Makes the boxes wide enough to show the sample text whole.
+    void ShowWhole(std::initializer_list<int> ids, const char* sample);
+
     CStateTabCtrl* taskbarTabs_ = nullptr;
 };
