@@ -27,6 +27,23 @@ TEST(TaskbarDocumentTest, StateNamesAreEmptyOnlyWhenOneSetServesAllButtons) {
     EXPECT_EQ(ChooseStateNames(2, four), four);  // only the value 1 counts as checked
 }
 
+TEST(TaskbarDocumentTest, TextOpensWithTheSettingsSectionUnderTheTaskbarPrefix) {
+    Pages p;
+    EXPECT_TRUE(p.Build().starts_with(
+        "; --------------Taskbar Settings--------------\r\n"
+        "DocklineShowTooltip\r\nDocklineX 0\r\nDocklineY 0\r\nDocklineHeight 32\r\n"
+        "DocklineWidth $resolutionx$\r\nDocklineImage \r\nDocklineButtonDirection .right\r\n"
+        "DocklineShowIcon\r\nDocklineShowText\r\n"
+        "; --------------Taskbar Image Settings--------------\r\n"));
+
+    p.main.TaskbarName = "Bottom";
+    const std::string named = p.Build();
+    EXPECT_TRUE(
+        named.starts_with("; --------------Taskbar Settings--------------\r\n*Dockline "
+                          "Bottom\r\nBottomShowTooltip\r\n"));
+    EXPECT_EQ(named.find("\r\nDockline"), std::string::npos);
+}
+
 TEST(TaskbarDocumentTest, IconAndFontSectionsFollowShowIconAndShowText) {
     Pages p;
     const std::string text = p.Build();
