@@ -181,7 +181,7 @@ void CTaskMainPage::SolidColorsClicked() {
 
 void CTaskMainPage::AddRemoveLine() {
     ReadControls();
-    fields.RemoveLines += TaskbarRemoveLine(fields);
+    AddTaskbarRemoveLine(fields);
     PutFields();
 }
 

@@ -33,6 +33,11 @@ std::string TaskbarRemoveLine(const TaskMainSettings& s) {
     return line + "\r\n";
 }
 
+void AddTaskbarRemoveLine(TaskMainSettings& s) {
+    if (!s.RemoveLines.empty() && !s.RemoveLines.ends_with("\r\n")) s.RemoveLines += "\r\n";
+    s.RemoveLines += TaskbarRemoveLine(s);
+}
+
 void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
                                   const std::string& task) {
     const TaskLines line(out, task);

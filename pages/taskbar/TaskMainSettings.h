@@ -61,6 +61,9 @@ struct TaskMainSettings {
 // One line of the remove list, ending with CR LF: who removes, then the window name and the class
 // name, each quoted, or ".none" when empty.
 std::string TaskbarRemoveLine(const TaskMainSettings& s);
+// Appends that line to the remove list. A last line typed without a line end is ended first, so
+// that the two lines do not run together.
+void AddTaskbarRemoveLine(TaskMainSettings& s);
 
 // "; --------------Taskbar Settings--------------", the section that opens the taskbar text.
 void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,

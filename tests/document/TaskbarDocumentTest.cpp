@@ -39,8 +39,9 @@ TEST(TaskbarDocumentTest, TextOpensWithTheSettingsSectionUnderTheTaskbarPrefix) 
     p.main.TaskbarName = "Bottom";
     const std::string named = p.Build();
     EXPECT_TRUE(
-        named.starts_with("; --------------Taskbar Settings--------------\r\n*Dockline "
-                          "Bottom\r\nBottomShowTooltip\r\n"));
+        named.starts_with("; --------------Taskbar Settings--------------\r\n"
+                          "*Dockline Bottom\r\n"
+                          "BottomShowTooltip\r\n"));
     EXPECT_EQ(named.find("\r\nDockline"), std::string::npos);
 }
 

@@ -118,13 +118,18 @@ std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour) 
     });
 }
 
+void AcceptFile(QWidget* dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) return;
+    // selectFile leaves the name box alone once it has the focus, which comes at an unknown
+    // moment; accepting then opens the folder and the dialog stays up. Type into the box instead.
+    files->selectFile(path);
+    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
+    static_cast<QDialog*>(files)->accept();
+}
+
 std::shared_ptr<SeenDialog> AnswerFile(const QString& path) {
-    return AnswerNextDialog([path](QWidget* dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        }
-    });
+    return AnswerNextDialog([path](QWidget* dialog) { AcceptFile(dialog, path); });
 }
 
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path) {

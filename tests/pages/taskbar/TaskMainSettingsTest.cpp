@@ -240,4 +240,23 @@ TEST(TaskbarRemoveLineTest, QuotesGivenNamesAndWritesNoneForEmptyOnes) {
     }
 }
 
+TEST(TaskbarRemoveLineTest, AddingKeepsEveryLineOnItsOwn) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "Plinth .none .none\r\n"},
+        {"Plinth .none .none\r\n", "Plinth .none .none\r\nPlinth .none .none\r\n"},
+        // A hand-typed last line without its line end is ended rather than run into.
+        {"Plinth \"Winamp\" .none", "Plinth \"Winamp\" .none\r\nPlinth .none .none\r\n"},
+    };
+    for (const Case& c : cases) {
+        TaskMainSettings s;
+        s.RemoveLines = c.before;
+        AddTaskbarRemoveLine(s);
+        EXPECT_EQ(s.RemoveLines, c.after) << c.before;
+    }
+}
+
 }  // namespace
