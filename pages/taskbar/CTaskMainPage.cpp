@@ -15,34 +15,42 @@ constexpr EditStyle kDigits{.digits = true};
 
 CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
     auto& f = fields;
-    // Rows have room for three caption/box pairs; some boxes take the whole row.
+    // Rows have room for three caption/box pairs. Boxes in the second pair's place take the rest
+    // of the row, so that every part of a column ends at the same right edge.
     constexpr int kWholeRow = 6;
+    constexpr int kRowEnd = kWholeRow - 3;
 
     // Left: window place and size, button layout, background. Captions in the first and third
     // cells with their boxes beside them; the combo boxes take the rest of their row so that their
     // long items do not widen the column.
     auto& window = Area();
-    window.Row().Edit(1183, "X", f.X).Edit(1192, "Left Boder", f.LeftBorder);
-    window.Row().Edit(1184, "Y", f.Y).Edit(1193, "Right Border", f.RightBorder);
-    window.Row().Edit(1185, "Width", f.Width).Edit(1194, "Top Border", f.TopBorder);
-    window.Row().Edit(1186, "Height", f.Height).Edit(1195, "Bottom Border", f.BottomBorder);
+    window.Row().Edit(1183, "X", f.X).Edit(1192, "Left Boder", f.LeftBorder).Span(kRowEnd);
+    window.Row().Edit(1184, "Y", f.Y).Edit(1193, "Right Border", f.RightBorder).Span(kRowEnd);
+    window.Row().Edit(1185, "Width", f.Width).Edit(1194, "Top Border", f.TopBorder).Span(kRowEnd);
+    window.Row()
+        .Edit(1186, "Height", f.Height)
+        .Edit(1195, "Bottom Border", f.BottomBorder)
+        .Span(kRowEnd);
     window.Row()
         .Edit(1197, "Max Button Width", f.MaxButtonWidth)
-        .Edit(1199, "Button X Spacing", f.ButtonXSpacing);
+        .Edit(1199, "Button X Spacing", f.ButtonXSpacing)
+        .Span(kRowEnd);
     window.Row()
         .Edit(1198, "Max Button Height", f.MaxButtonHeight)
-        .Edit(1200, "Button Y Spacing", f.ButtonYSpacing);
+        .Edit(1200, "Button Y Spacing", f.ButtonYSpacing)
+        .Span(kRowEnd);
     window.Row()
         .Edit(1316, "Taskbar Lines", f.Lines, {.maxLength = 1, .digits = true})
-        .Edit(1320, "Max Taskbar Lines", f.MaxLines, {.maxLength = 2, .digits = true});
+        .Edit(1320, "Max Taskbar Lines", f.MaxLines, {.maxLength = 2, .digits = true})
+        .Span(kRowEnd);
     window.Row()
         .Edit(1303, "Alpha Transparency", f.AlphaTransparency, {.maxLength = 3})
         .Check(1317, "Auto Lines", f.AutoLines)
-        .Click([this] { AutoLinesClicked(); })
-        .Span(2);
+        .Click([this] { AutoLinesClicked(); });
     window.Row()
         .Edit(1218, "Min Button Width", f.MinButtonWidth)
-        .Edit(1219, "Min Button Height", f.MinButtonHeight);
+        .Edit(1219, "Min Button Height", f.MinButtonHeight)
+        .Span(kRowEnd);
     window.Row()
         .DropList(1315, "Button Display", f.ButtonDisplay,
                   {{"all", "normal", "active", "minimized", "normal+active", "normal+minimized",
@@ -75,7 +83,7 @@ CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
     colours.Row()
         .Edit(1207, "Saturation Intensity", f.SaturationIntensity, {.maxLength = 3, .digits = true})
         .Edit(1208, "Hue Intensity", f.HueIntensity, {.maxLength = 3, .digits = true})
-        .Span(kWholeRow - 3);
+        .Span(kRowEnd);
     colours.Row()
         .Button(1297, "Hue Color")
         .Click([this] { PickColourInto(fields.HueColor); })
@@ -90,13 +98,13 @@ CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
         .Button(1323, "LightColor")
         .Click([this] { PickColourInto(fields.SolidLightColor); })
         .Edit(1321, "", f.SolidLightColor, kColourEdit)
-        .Span(kWholeRow - 3);
+        .Span(kRowEnd);
     colours.Row()
         .Button(1324, "Dark Color")
         .Click([this] { PickColourInto(fields.SolidDarkColor); })
         .Edit(1322, "", f.SolidDarkColor, kColourEdit)
         .Edit(1326, "Bevel Size", f.SolidBevelSize)
-        .Span(kWholeRow - 3);
+        .Span(kRowEnd);
 
     // Right: switches, the taskbar name and the remove list.
     NextColumn();
