@@ -194,10 +194,8 @@ TEST_F(MainWindowTest, SearchTakesTheFullPathOfANewFileAndCancelKeepsThePath) {
     const QString path = dir.filePath("new-theme.rc");
     QStringList filters;
     auto answer = gui::AnswerNextDialog([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        filters = files->nameFilters();
-        files->selectFile(path);
-        static_cast<QDialog*>(files)->accept();
+        filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
+        gui::AcceptFile(dialog, path);
     });
     gui::Click(At<QPushButton>(1001));
     ASSERT_TRUE(answer->answered);
