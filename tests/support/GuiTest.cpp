@@ -89,6 +89,11 @@ std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answe
         if (auto* box = qobject_cast<QMessageBox*>(dialog)) seen->text = box->text();
         seen->answered = true;
         answer(dialog);
+        // An answer that did not close the dialog would leave the test waiting forever: close it,
+        // so the test fails on its checks instead of hanging.
+        QTimer::singleShot(3000, dialog, [dialog] {
+            if (auto* d = qobject_cast<QDialog*>(dialog); d && d->isVisible()) d->reject();
+        });
     });
     timer->start(10);
     return seen;
