@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -100,30 +102,60 @@ bool WriteAll(int fd, const char* data, std::size_t size, int& error) {
     return true;
 }
 
-// Buffers bytes for the temporary file and writes every line end as CR LF: a lone LF gets its CR,
-// CR LF stays, a lone CR is an ordinary byte. Keeps the last byte so that a CR LF split between two
-// chunks is still seen as one line end.
+// High bit set in every byte of word that equals c, and nowhere else.
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+    const std::uint64_t diff = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+    return ~(((diff & kLow7) + kLow7) | diff | kLow7);
+}
+
+// The first LF at or after from that no CR precedes, or size when there is none. The byte before
+// data[0] is before. Looks at eight bytes at a time: lines are short, so a byte-wise search for
+// every LF would cost more than the copy itself.
+std::size_t FindLoneLf(const char* data, std::size_t from, std::size_t size, char before) {
+    std::size_t at = from;
+    if (at == 0 && size > 0) {
+        if (data[0] == '\n' && before != '\r') return 0;
+        at = 1;
+    }
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t here, previous;
+        std::memcpy(&here, data + at, 8);
+        std::memcpy(&previous, data + at - 1, 8);
+        const std::uint64_t lone = BytesEqual(here, '\n') & ~BytesEqual(previous, '\r');
+        if (lone != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(lone)
+                                                                       : std::countl_zero(lone);
+            return at + static_cast<std::size_t>(bit / 8);
+        }
+    }
+    for (; at < size; ++at)
+        if (data[at] == '\n' && data[at - 1] != '\r') return at;
+    return size;
+}
+
+// Writes the temporary file with every line end as CR LF: a lone LF gets its CR, CR LF stays, a
+// lone CR is an ordinary byte. Keeps the last byte so that a CR LF split between two pieces is
+// still seen as one line end. Pieces that need no change are written as they are.
 class CrLfWriter {
   public:
-    explicit CrLfWriter(int fd) : fd_(fd) { buffer_.reserve(kChunk + kChunk / 2); }
+    explicit CrLfWriter(int fd) : fd_(fd) {}
 
     bool Put(const char* data, std::size_t size) {
+        if (size == 0) return true;
         std::size_t at = 0;
-        while (at < size) {
-            const void* found = std::memchr(data + at, '\n', size - at);
-            if (!found) {
-                buffer_.append(data + at, size - at);
-                last_ = data[size - 1];
-                break;
-            }
-            const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        std::size_t lf = FindLoneLf(data, 0, size, last_);
+        if (lf == size && buffer_.empty()) {
+            last_ = data[size - 1];
+            return Write(data, size);
+        }
+        for (; lf < size; lf = FindLoneLf(data, at, size, last_)) {
             buffer_.append(data + at, lf - at);
-            const char before = lf > at ? data[lf - 1] : last_;
-            if (before != '\r') buffer_.push_back('\r');
-            buffer_.push_back('\n');
-            last_ = '\n';
+            buffer_.append("\r\n");
             at = lf + 1;
         }
+        buffer_.append(data + at, size - at);
+        last_ = data[size - 1];
         return buffer_.size() < kChunk || Flush();
     }
 
@@ -136,7 +168,7 @@ class CrLfWriter {
     }
 
     bool Flush() {
-        const bool ok = WriteAll(fd_, buffer_.data(), buffer_.size(), error_);
+        const bool ok = Write(buffer_.data(), buffer_.size());
         buffer_.clear();
         return ok;
     }
@@ -144,7 +176,25 @@ class CrLfWriter {
     int Error() const { return error_; }
 
   private:
+    bool Write(const char* data, std::size_t size) {
+        if (!WriteAll(fd_, data, size, error_)) return false;
+        written_ += static_cast<off_t>(size);
+#ifdef __linux__
+        // Starts writing a large file to disk while the rest is still being copied, so that the
+        // final fsync has little left to wait for.
+        if (written_ - startedToDisk_ >= kWriteBehind) {
+            (void)::sync_file_range(fd_, startedToDisk_, written_ - startedToDisk_,
+                                    SYNC_FILE_RANGE_WRITE);
+            startedToDisk_ = written_;
+        }
+#endif
+        return true;
+    }
+
+    static constexpr off_t kWriteBehind = 8 << 20;
     int fd_;
+    off_t written_ = 0;
+    off_t startedToDisk_ = 0;
     std::string buffer_;
     char last_ = '\n';  // nothing written yet counts as a finished line
     int error_ = 0;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,10 +110,7 @@ TEST_F(SaveButtonsTest, AnEmptyPathAsksForTheFileAndCancellingSavesNothing) {
     std::shared_ptr<gui::SeenDialog> box;
     auto file = gui::AnswerNextDialog([&](QWidget* dialog) {
         box = gui::AnswerMessageBox(QMessageBox::Ok);  // the confirmation that follows
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr);
-        files->selectFile(path);
-        static_cast<QDialog*>(files)->accept();
+        gui::AcceptFile(dialog, path);
     });
     gui::Click(At<QPushButton>(3));
     ASSERT_TRUE(file->answered && box && box->answered);

@@ -118,13 +118,20 @@ std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour) 
     });
 }
 
+void AcceptFile(QWidget* dialog, const QString& path) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) return;
+    // Typed into the name box as a user would. selectFile() leaves the box alone once it has the
+    // focus, which it gets at some moment after the dialog opens, so it cannot be relied on.
+    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+        name->setText(path);
+    else
+        files->selectFile(path);
+    static_cast<QDialog*>(files)->accept();
+}
+
 std::shared_ptr<SeenDialog> AnswerFile(const QString& path) {
-    return AnswerNextDialog([path](QWidget* dialog) {
-        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-            files->selectFile(path);
-            static_cast<QDialog*>(files)->accept();
-        }
-    });
+    return AnswerNextDialog([path](QWidget* dialog) { AcceptFile(dialog, path); });
 }
 
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path) {
