@@ -234,8 +234,8 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
 
     if (::fchmod(out.Get(), original.Valid() ? st.st_mode & 07777 : NewFileMode()) != 0)
         return Failed("The temporary file's permissions cannot be set", errno);
-    // Keeps the owner when root saves someone else's file; others cannot change it, and the file
-    // then belongs to the one who saved it, as a file that an editor rewrites does.
+    // Root saving someone else's file keeps its owner. For anyone else this fails and the new file
+    // belongs to the one who saved it, as with any editor that replaces files.
     if (original.Valid() && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
         (void)::fchown(out.Get(), st.st_uid, st.st_gid);
 
