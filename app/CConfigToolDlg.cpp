@@ -16,6 +16,7 @@
 #include "app/CShowSettingsDlg.h"
 #include "app/CStateTabCtrl.h"
 #include "app/ValuePickers.h"
+#include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
 #include "pages/label/CDesktopPage.h"
@@ -220,8 +221,38 @@ void CConfigToolDlg::Search() {
     PutFields();
 }
 
-void CConfigToolDlg::SaveToConfigFile(bool /*close*/) {
-    // Saving into the configuration file arrives with the saving work.
+void CConfigToolDlg::SaveToConfigFile(bool close) {
+    ReadControls();
+    if (SavePath.empty()) Search();
+    if (SavePath.empty()) return;
+
+    // Built without remember: LabelSnapshot may only change once the text is safely on disk.
+    std::string labelText;
+    if (ShowSaveLabel == 1) labelText = BuildLabelText(false);
+    std::string block = labelText;
+    if (ShowSaveTaskbar == 1) block += BuildTaskbarText();
+
+    const QString path = QString::fromStdString(SavePath);
+    const ConfigFileSave save = AppendToConfigFile(SavePath, block);
+    if (!save.saved) {
+        QMessageBox failed(QMessageBox::Warning, kToolName,
+                           "Settings Could Not Be Saved In " + path + "\n\n" +
+                               QString::fromStdString(save.reason) +
+                               "\n\nThe file was left as it was.",
+                           QMessageBox::Ok, this);
+        failed.exec();
+        return;
+    }
+    if (ShowSaveLabel == 1) LabelSnapshot = labelText;
+
+    if (close) {
+        ReadControls();
+        accept();
+        return;
+    }
+    QMessageBox done(QMessageBox::NoIcon, "Saving Complete", "Settings Are Saved In " + path,
+                     QMessageBox::Ok, this);
+    done.exec();
 }
 
 void CConfigToolDlg::ShowSettings() {

@@ -126,10 +126,12 @@ std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour) 
 void AcceptFile(QWidget* dialog, const QString& path) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     if (!files) return;
-    // selectFile leaves the name box alone once it has the focus, which comes at an unknown
-    // moment; accepting then opens the folder and the dialog stays up. Type into the box instead.
-    files->selectFile(path);
-    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit")) name->setText(path);
+    // Typed into the name box as a user would. selectFile() leaves the box alone once it has the
+    // focus, which it gets at some moment after the dialog opens, so it cannot be relied on.
+    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+        name->setText(path);
+    else
+        files->selectFile(path);
     static_cast<QDialog*>(files)->accept();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What became of a save into a configuration file.
+struct ConfigFileSave {
+    bool saved = false;
+    // When not saved: the step that failed and the system's reason, e.g.
+    // "The file cannot be opened: Permission denied".
+    std::string reason;
+};
+
+// Rewrites the configuration file at path as its old content followed by block.
+//
+// Every byte of the old content is kept, except that each line end (CR LF or a lone LF) is written
+// as CR LF and a last line without a line end gets one; the block's line ends are treated the same.
+// A missing file is created. The new content goes to a temporary file in the target's folder,
+// which is flushed to disk and then renamed over the target, so a failure at any step leaves the
+// target exactly as it was (and a missing file missing). The target keeps its permissions; when
+// path is a symbolic link the link stays and the file it points to is replaced.
+//
+// The old content is streamed, so memory use does not grow with the file's size.
+ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view block);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/CConfigToolDlg.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+class SaveButtonsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { window.show(); }
+    template <class T>
+    T* At(int id) {
+        return gui::Control<T>(&window, id);
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    static void Write(const QString& path, const std::string& bytes) {
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+    }
+    static std::optional<std::string> Read(const QString& path) {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // Presses "Save And Add More" and answers the message box that follows with OK.
+    std::shared_ptr<gui::SeenDialog> SaveAndAddMore() {
+        auto box = gui::AnswerMessageBox(QMessageBox::Ok);
+        gui::Click(At<QPushButton>(3));
+        EXPECT_TRUE(box->answered);
+        return box;
+    }
+    // The label text differs from the remembered one once Plinth is chosen.
+    void ChangeTheLabelText() {
+        gui::ChooseByKeyboard(At<QComboBox>(1262), "Plinth");
+        ASSERT_NE(window.BuildLabelText(false), window.LabelSnapshot);
+    }
+
+    CConfigToolDlg window;
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveButtonsTest, AddMoreAppendsEachBlockBehindTheOldLinesAndConfirms) {
+    const QString path = Path("theme.rc");
+    Write(path, "; my theme\nold line");
+    gui::Retype(At<QLineEdit>(1002), path);
+    ChangeTheLabelText();
+    const std::string block = window.BuildLabelText(false) + window.BuildTaskbarText();
+
+    auto box = SaveAndAddMore();
+    EXPECT_EQ(box->title, "Saving Complete");
+    EXPECT_EQ(box->text, "Settings Are Saved In " + path);
+    EXPECT_EQ(Read(path), "; my theme\r\nold line\r\n" + block);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.LabelSnapshot, window.BuildLabelText(false));
+
+    SaveAndAddMore();  // the path stays set: no file dialog this time
+    EXPECT_EQ(Read(path), "; my theme\r\nold line\r\n" + block + block);
+}
+
+TEST_F(SaveButtonsTest, TheShowSaveBoxesChooseTheTextsAndOnlyALabelSaveRenewsTheSnapshot) {
+    ChangeTheLabelText();
+    const std::string label = window.BuildLabelText(false);
+    const std::string taskbar = window.BuildTaskbarText();
+    const std::string before = window.LabelSnapshot;
+    struct Step {
+        const char* file;
+        bool label, taskbar;
+        std::string added;
+        std::string snapshot;
+    };
+    const Step steps[] = {
+        {"taskbar.rc", false, true, taskbar, before},
+        {"neither.rc", false, false, "", before},
+        {"label.rc", true, false, label, label},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.file);
+        // Toggled just before saving, as a user would.
+        if (At<QCheckBox>(1305)->isChecked() != step.label) gui::Click(At<QCheckBox>(1305));
+        if (At<QCheckBox>(1306)->isChecked() != step.taskbar) gui::Click(At<QCheckBox>(1306));
+        const QString path = Path(step.file);
+        Write(path, "old\n");
+        gui::Retype(At<QLineEdit>(1002), path);
+        SaveAndAddMore();
+        EXPECT_EQ(Read(path), "old\r\n" + step.added);
+        EXPECT_EQ(window.LabelSnapshot, step.snapshot);
+    }
+}
+
+TEST_F(SaveButtonsTest, AnEmptyPathAsksForTheFileAndCancellingSavesNothing) {
+    auto cancel = gui::CancelNextDialog();
+    gui::Click(At<QPushButton>(3));
+    ASSERT_TRUE(cancel->answered);
+    EXPECT_EQ(cancel->className, "QFileDialog");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(window.isVisible());
+
+    const QString path = Path("new.rc");
+    std::shared_ptr<gui::SeenDialog> box;
+    auto file = gui::AnswerNextDialog([&](QWidget* dialog) {
+        box = gui::AnswerMessageBox(QMessageBox::Ok);  // the confirmation that follows
+        gui::AcceptFile(dialog, path);
+    });
+    gui::Click(At<QPushButton>(3));
+    ASSERT_TRUE(file->answered && box && box->answered);
+    EXPECT_EQ(box->text, "Settings Are Saved In " + path);
+    EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+    EXPECT_EQ(Read(path), window.BuildLabelText(false) + window.BuildTaskbarText());
+}
+
+TEST_F(SaveButtonsTest, SaveAndCloseSavesThenClosesWithOk) {
+    const QString path = Path("close.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    const std::string block = window.BuildLabelText(false) + window.BuildTaskbarText();
+    gui::Click(At<QPushButton>(1));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Read(path), block);
+}
+
+TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {
+    ChangeTheLabelText();
+    const std::string before = window.LabelSnapshot;
+    const QString path = Path("missing/theme.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    auto box = gui::AnswerMessageBox(QMessageBox::Ok);
+    gui::Click(At<QPushButton>(1));  // even Save And Close keeps the window open
+    ASSERT_TRUE(box->answered);
+    EXPECT_EQ(box->title, "Corvid Config Tool");
+    EXPECT_TRUE(box->text.contains(path)) << box->text.toStdString();
+    EXPECT_TRUE(box->text.contains("No such file or directory")) << box->text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.LabelSnapshot, before);
+    EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+}  // namespace
