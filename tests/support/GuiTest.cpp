@@ -121,7 +121,12 @@ std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour) 
 std::shared_ptr<SeenDialog> AnswerFile(const QString& path) {
     return AnswerNextDialog([path](QWidget* dialog) {
         if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-            files->selectFile(path);
+            // Typed into the file name box, as a user does: selectFile() leaves the box alone
+            // while it has the focus, and an open dialog for existing files then takes nothing.
+            if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+                name->setText(path);
+            else
+                files->selectFile(path);
             static_cast<QDialog*>(files)->accept();
         }
     });

@@ -49,7 +49,7 @@ std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answe
 std::shared_ptr<SeenDialog> AnswerMessageBox(QMessageBox::StandardButton button);
 std::shared_ptr<SeenDialog> AnswerColour(const QColor& colour);
 std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour);
-// Types the path into a file dialog and accepts it.
+// Types the path into a file dialog's file name box and accepts it.
 std::shared_ptr<SeenDialog> AnswerFile(const QString& path);
 // Types the path into the folder chooser and presses its OK.
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path);
