@@ -43,13 +43,16 @@ QString SizeText(double points) {
     return points > 0 ? QString::number(std::round(points * 10) / 10, 'g', 6) : QString();
 }
 
-// The style of a family that is nearest to the weight and slant asked for.
-QString NearestStyle(const QString& family, const QStringList& styles, int weight, bool italic) {
+// The style of a family nearest to the weight and slant asked for; among equals the shortest
+// name, which is the plain face ("Book" before "Condensed").
+QString NearestStyle(const QString& family, int weight, bool italic) {
     QString best;
     int bestDistance = INT_MAX;
-    for (const QString& style : styles) {
-        const int distance = std::abs(QFontDatabase::weight(family, style) - weight) +
-                             (QFontDatabase::italic(family, style) != italic ? 1000 : 0);
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // The slant comes from the face itself: the database reports oblique faces as upright.
+        const QFont face = QFontDatabase::font(family, style, 10);
+        const int distance = (face.italic() != italic ? 100000 : 0) +
+                             std::abs(face.weight() - weight) * 100 + int(style.size());
         if (distance < bestDistance) best = style, bestDistance = distance;
     }
     return best;
@@ -159,18 +162,19 @@ void CFontDialog::ListFamilies() {
         if (!QFontDatabase::isPrivateFamily(family)) families_->addItem(family);
     families_->setCurrentRow(-1);
     showing_ = false;
-    if (!font_.family().isEmpty()) ShowFont();
+    if (chosen_) ShowFont();
 }
 
 void CFontDialog::setCurrentFont(const QFont& font) {
     font_ = font;
+    chosen_ = true;
     if (font_.pointSizeF() <= 0 && font_.pixelSize() > 0) {
         // Sizes are points here; a pixel size is converted at the screen's resolution.
         const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
         font_.setPointSizeF(font_.pixelSize() * 72.0 / dpi);
     }
     if (listed_) ShowFont();
-    ok_->setEnabled(!font_.family().isEmpty());
+    ok_->setEnabled(true);
     ShowSample();
 }
 
@@ -208,9 +212,8 @@ void CFontDialog::FamilyChosen() {
     showing_ = true;
     ListStyles(family);
     // Keep the weight and slant chosen so far where the family has them.
-    const int weight = font_.family().isEmpty() ? QFont::Normal : font_.weight();
-    const QString style =
-        NearestStyle(family, QFontDatabase::styles(family), weight, font_.italic());
+    const int weight = chosen_ ? font_.weight() : QFont::Normal;
+    const QString style = NearestStyle(family, weight, font_.italic());
     const auto found = styles_->findItems(style, Qt::MatchExactly);
     styles_->setCurrentItem(found.isEmpty() ? styles_->item(0) : found.first());
     ListSizes(family, style);
@@ -265,6 +268,7 @@ void CFontDialog::Rebuild() {
     font.setUnderline(underline_->isChecked());
     font.setStrikeOut(strikeOut_->isChecked());
     font_ = font;
+    chosen_ = true;
     ok_->setEnabled(true);
     ShowSample();
 }
@@ -278,8 +282,7 @@ void CFontDialog::ShowFont() {
     if (!found.isEmpty()) {
         const QString family = found.first()->text();
         ListStyles(family);
-        const QString style =
-            NearestStyle(family, QFontDatabase::styles(family), font_.weight(), font_.italic());
+        const QString style = NearestStyle(family, font_.weight(), font_.italic());
         const auto styleFound = styles_->findItems(style, Qt::MatchExactly);
         styles_->setCurrentItem(styleFound.isEmpty() ? nullptr : styleFound.first());
         ListSizes(family, style);

@@ -55,6 +55,7 @@ class CFontDialog : public QDialog {
 
     QFont font_;
     QColor colour_ = Qt::black;
+    bool chosen_ = false;   // a font was chosen or set; the dialog opens without one
     bool listed_ = false;   // families listed (first show)
     bool showing_ = false;  // controls being set by the program
 };

@@ -26,7 +26,7 @@ const std::vector<int> kPressedSet = {1148, 1149, 1156, 1157, 1158, 1159};
 
 // The page as it sits in the main window, with the label tabs it switches.
 class LabelMainPageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { window.show(); }
 
     template <class T = QWidget>
@@ -77,11 +77,11 @@ protected:
 TEST_F(LabelMainPageTest, EveryControlHasItsNumberKindAndCaption) {
     EXPECT_EQ(page->objectName(), "CLabelMainPage");
     const std::pair<int, const char*> checks[] = {
-        {1031, "Always On Top"}, {1066, "Use Alpha Map"}, {1038, "Alpha Fade"},
+        {1031, "Always On Top"},  {1066, "Use Alpha Map"}, {1038, "Alpha Fade"},
         {1037, "Focus On Enter"}, {1036, "Ghosted Image"}, {1049, "Moveable"},
-        {1023, "Start Hidden"}, {1052, "Use Textedit"}, {1134, "Use Colors Instead Of Images"},
-        {1151, "Hover"}, {1150, "Normal"}, {1152, "Pressed"}, {1160, "Snap Label"},
-        {1180, "XP Drop Shadow"}};
+        {1023, "Start Hidden"},   {1052, "Use Textedit"},  {1134, "Use Colors Instead Of Images"},
+        {1151, "Hover"},          {1150, "Normal"},        {1152, "Pressed"},
+        {1160, "Snap Label"},     {1180, "XP Drop Shadow"}};
     for (const auto& [id, caption] : checks) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
         EXPECT_EQ(At<QCheckBox>(id)->text(), caption);
@@ -90,39 +90,64 @@ TEST_F(LabelMainPageTest, EveryControlHasItsNumberKindAndCaption) {
         ASSERT_NE(At<QRadioButton>(id), nullptr) << id;
         EXPECT_EQ(At<QRadioButton>(id)->text(), "Conf.");
     }
-    const std::pair<int, const char*> buttons[] = {
-        {1009, "Image"}, {1011, "Hover Image"}, {1013, "Pressed Image"}, {1015, "Cursor"},
-        {1016, "Choose Hue Color"}, {1138, "BG Color"}, {1139, "Light Border Color"},
-        {1141, "Dark Border Color"}, {1143, "BG Color"}, {1145, "Light Border Color"},
-        {1147, "Dark Border Color"}, {1149, "BG Color"}, {1157, "Light Border Color"},
-        {1159, "Dark Border Color"}};
+    const std::pair<int, const char*> buttons[] = {{1009, "Image"},
+                                                   {1011, "Hover Image"},
+                                                   {1013, "Pressed Image"},
+                                                   {1015, "Cursor"},
+                                                   {1016, "Choose Hue Color"},
+                                                   {1138, "BG Color"},
+                                                   {1139, "Light Border Color"},
+                                                   {1141, "Dark Border Color"},
+                                                   {1143, "BG Color"},
+                                                   {1145, "Light Border Color"},
+                                                   {1147, "Dark Border Color"},
+                                                   {1149, "BG Color"},
+                                                   {1157, "Light Border Color"},
+                                                   {1159, "Dark Border Color"}};
     for (const auto& [id, caption] : buttons) {
         ASSERT_NE(At<QPushButton>(id), nullptr) << id;
         EXPECT_EQ(At<QPushButton>(id)->text(), caption);
     }
     // Captioned boxes: the caption is their accessible name.
-    const std::pair<int, const char*> edits[] = {
-        {1042, "Alpha Transparency"}, {1030, "Add To Group"}, {1045, "Auto Max Height"},
-        {1044, "Auto Max Width"}, {1005, "Height"}, {1047, "Hue Intensity"},
-        {1035, "Bottom Border"}, {1032, "Left Border"}, {1033, "Right Border"},
-        {1034, "Top Border"}, {1006, "Label Name"}, {1046, "Saturation Intensity"},
-        {1004, "Width"}, {1007, "X Position"}, {1003, "Y Position"}, {1136, "Bevel Size"},
-        {1161, "Snap Distance"}, {1162, "Snap To"}};
+    const std::pair<int, const char*> edits[] = {{1042, "Alpha Transparency"},
+                                                 {1030, "Add To Group"},
+                                                 {1045, "Auto Max Height"},
+                                                 {1044, "Auto Max Width"},
+                                                 {1005, "Height"},
+                                                 {1047, "Hue Intensity"},
+                                                 {1035, "Bottom Border"},
+                                                 {1032, "Left Border"},
+                                                 {1033, "Right Border"},
+                                                 {1034, "Top Border"},
+                                                 {1006, "Label Name"},
+                                                 {1046, "Saturation Intensity"},
+                                                 {1004, "Width"},
+                                                 {1007, "X Position"},
+                                                 {1003, "Y Position"},
+                                                 {1136, "Bevel Size"},
+                                                 {1161, "Snap Distance"},
+                                                 {1162, "Snap To"}};
     for (const auto& [id, caption] : edits) {
         ASSERT_NE(At<QLineEdit>(id), nullptr) << id;
         EXPECT_EQ(At<QLineEdit>(id)->accessibleName(), caption);
     }
-    for (int id : {1014, 1048, 1010, 1008, 1012, 1140, 1137, 1135, 1142, 1148, 1144, 1156, 1146,
-                   1158})
+    for (int id :
+         {1014, 1048, 1010, 1008, 1012, 1140, 1137, 1135, 1142, 1148, 1144, 1156, 1146, 1158})
         EXPECT_NE(At<QLineEdit>(id), nullptr) << id;
     for (int id : {1048, 1140, 1137, 1135, 1142, 1148, 1144, 1156, 1146, 1158})
         EXPECT_EQ(At<QLineEdit>(id)->maxLength(), 6) << id;
     for (int id : {1042, 1046, 1047}) EXPECT_EQ(At<QLineEdit>(id)->maxLength(), 3) << id;
 
-    const std::pair<int, const char*> combos[] = {
-        {1040, "Auto Height Mode"}, {1039, "Auto Width Mode"}, {1041, "Image Mode"},
-        {1051, "Move Button"}, {1050, "Move Modifier Key"}, {1043, "Transparency Mode"},
-        {1131, "Normal"}, {1132, "Hover"}, {1133, "Pressed"}, {1181, "Overblend Style"}};
+    const std::pair<int, const char*> combos[] = {{1040, "Auto Height Mode"},
+                                                  {1039, "Auto Width Mode"},
+                                                  {1041, "Image Mode"},
+                                                  {1051, "Move Button"},
+                                                  {1050, "Move Modifier Key"},
+                                                  {1043, "Transparency Mode"},
+                                                  {1131, "Normal"},
+                                                  {1132, "Hover"},
+                                                  {1133, "Pressed"},
+                                                  {1181, "Overblend Style"}};
     for (const auto& [id, caption] : combos) {
         ASSERT_NE(At<QComboBox>(id), nullptr) << id;
         EXPECT_EQ(At<QComboBox>(id)->accessibleName(), caption);
@@ -146,10 +171,10 @@ TEST_F(LabelMainPageTest, ListsShowTheirItemsAndTheDefaults) {
         {1050, {".none", "ctrl", "ctrl+shift", "shift"}, "ctrl"},
         {1131, {".none", "raised", "etched", "sunken", "bump"}, ".none"},
         {1181,
-         {"Border", "HorizontalLines", "None", "Pixelize", "Random", "Slide(bt)", "Slide(lr)",
-          "Slide(rl)", "Slide(tb)", "Stretch(bt)", "Stretch(lr)", "Stretch(rl)", "Stretch(tb)",
-          "Switch(lr)", "Switch(rl)", "VerticalLines", "Wave(bt)", "Wave(lr)", "Wave(rl)",
-          "Wave(tb)"},
+         {"Border",        "HorizontalLines", "None",        "Pixelize",   "Random",
+          "Slide(bt)",     "Slide(lr)",       "Slide(rl)",   "Slide(tb)",  "Stretch(bt)",
+          "Stretch(lr)",   "Stretch(rl)",     "Stretch(tb)", "Switch(lr)", "Switch(rl)",
+          "VerticalLines", "Wave(bt)",        "Wave(lr)",    "Wave(rl)",   "Wave(tb)"},
          "None"},  // the default "none" shows as the item
     };
     for (const Case& c : cases) {
@@ -182,8 +207,8 @@ TEST_F(LabelMainPageTest, OpensWithOnlyTheNormalColourSetShownAndTheSwitchedCont
     for (const auto* set : {&kNormalSet, &kHoverSet, &kPressedSet})
         off.insert(off.end(), set->begin(), set->end());
     EXPECT_EQ(NotEnabled(off, false), std::vector<int>());
-    EXPECT_EQ(NotEnabled({1134, 1049, 1066, 1036, 1052, 1043, 1041, 1008, 1009, 1010, 1011, 1012,
-                          1013, 1014, 1015, 1016, 1048, 1131, 1132, 1133},
+    EXPECT_EQ(NotEnabled({1134, 1049, 1066, 1036, 1052, 1043, 1041, 1008, 1009, 1010,
+                          1011, 1012, 1013, 1014, 1015, 1016, 1048, 1131, 1132, 1133},
                          true),
               std::vector<int>());
     EXPECT_EQ(TabFlags(), kAll);
@@ -379,7 +404,8 @@ TEST_F(LabelMainPageTest, FileButtonsTakeTheNameWithoutTheFolder) {
     const Case cases[] = {
         {1009, 1008, "sky.png", &LabelMainSettings::Image, "BMP Windows Bitmap (*.bmp)"},
         {1011, 1010, "sky-hover.bmp", &LabelMainSettings::HoverImage, "BMP Windows Bitmap (*.bmp)"},
-        {1013, 1012, "sky-down.png", &LabelMainSettings::PressedImage, "BMP Windows Bitmap (*.bmp)"},
+        {1013, 1012, "sky-down.png", &LabelMainSettings::PressedImage,
+         "BMP Windows Bitmap (*.bmp)"},
         {1015, 1014, "hand.cur", &LabelMainSettings::Cursor, "Cursor (*.cur)"},
     };
     for (const Case& c : cases) {
@@ -410,7 +436,7 @@ TEST_F(LabelMainPageTest, FileButtonsTakeTheNameWithoutTheFolder) {
 
 TEST_F(LabelMainPageTest, UseTexteditFollowsTheModuleType) {
     const std::pair<const char*, bool> steps[] = {
-        {"TesselLight", false}, {"Tessel", true}, {"TesselLight+Plinth", false},
+        {"TesselLight", false}, {"Tessel", true},       {"TesselLight+Plinth", false},
         {"Plinth", true},       {"TesselLight", false}, {"Dockline", false},  // unchanged
     };
     for (const auto& [type, enabled] : steps) {

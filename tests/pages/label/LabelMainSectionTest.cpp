@@ -259,20 +259,16 @@ TEST(LabelMainSectionTest, MovingFadingAndTransparencyFollowTheHook) {
     };
     const std::vector<std::string> image = Join(kPlace, {"LabelImage \"\""});
     RunCases({
-        {"not hooked",
-         [&](auto& s, auto&) { moveable(s); },
-         Join(image, {"LabelAlphaTransparency \"\"", "LabelMoveable ",
-                      "LabelMoveButton \"middle\"", "LabelMoveModifierKey \".none\"",
-                      "LabelSnapTo  ", "LabelAlphaFade"})},
+        {"not hooked", [&](auto& s, auto&) { moveable(s); },
+         Join(image, {"LabelAlphaTransparency \"\"", "LabelMoveable ", "LabelMoveButton \"middle\"",
+                      "LabelMoveModifierKey \".none\"", "LabelSnapTo  ", "LabelAlphaFade"})},
         {"hooked into another label",
          [&](auto& s, auto& hook) {
              moveable(s);
              hook.HookIntoOther = 1;
          },
          image},
-        {"snapping needs moving",
-         [](auto& s, auto&) { s.SnapLabel = 1; },
-         image},
+        {"snapping needs moving", [](auto& s, auto&) { s.SnapLabel = 1; }, image},
     });
 }
 
