@@ -41,12 +41,13 @@ struct LabelModuleView {
     const char* type;
     int selectTab;
     std::array<int, 8> tabsEnabled;  // label tabs 0 to 7; "Misc Settings" (8) stays enabled
+    bool useTextEdit;                // Main Settings "Use Textedit"
 };
 constexpr LabelModuleView kLabelModules[] = {
-    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}},
-    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}},
-    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}},
+    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}, true},
+    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}, false},
+    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}, false},
+    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}, true},
 };
 }  // namespace
 
@@ -279,6 +280,7 @@ void CConfigToolDlg::ModuleChanged() {
         taskbarTabs_->hide();
         for (int tab = 0; tab < 8; ++tab) labelTabs_->SetTabEnabled(tab, view.tabsEnabled[tab]);
         labelTabs_->SelectTab(view.selectTab);
+        label_.main->EnableControl(1052, view.useTextEdit);
         PutFields();
     }
 }

@@ -1,9 +1,13 @@
 #include "app/ValuePickers.h"
 
+#include "app/CFontDialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 QString QtFileFilter(const char* filter) {
     const QStringList parts = QString::fromLatin1(filter).split(u'|');
@@ -33,6 +37,33 @@ std::optional<std::string> PickColour(QWidget* parent) {
     QColorDialog dialog(Qt::black, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QColor c = dialog.selectedColor();
+    return RgbHex(dialog.selectedColor());
+}
+
+std::string RgbHex(const QColor& colour) {
+    const QColor c = colour.toRgb();
     return QString::asprintf("%02x%02x%02x", c.red(), c.green(), c.blue()).toStdString();
+}
+
+int FontWeight(const QFont& font) {
+    return std::clamp(int(font.weight()), 1, 1000);
+}
+
+FontChoice MakeFontChoice(const QFont& font, const QColor& colour) {
+    FontChoice choice;
+    choice.face = font.family().toStdString();
+    choice.colour = RgbHex(colour);
+    choice.bold = FontWeight(font) == 700 ? 1 : 0;
+    // Sizes are counted in tenths of a point; the field takes whole points.
+    const int tenths = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 10)) : 0;
+    choice.size = std::to_string(tenths / 10);
+    choice.italic = font.italic() ? 1 : 0;
+    choice.underline = font.underline() ? 1 : 0;
+    return choice;
+}
+
+std::optional<FontChoice> PickFont(QWidget* parent) {
+    CFontDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return MakeFontChoice(dialog.currentFont(), dialog.currentColor());
 }

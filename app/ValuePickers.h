@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <optional>
 #include <string>
 
+class QFont;
 class QWidget;
 
 // File filters in the text|pattern|...|| form the pickers are declared with.
@@ -27,3 +29,25 @@ QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult 
 // The colour dialog, opened on black. Returns the colour as RRGGBB in lower-case hexadecimal, or
 // nothing when the user cancels.
 std::optional<std::string> PickColour(QWidget* parent);
+
+// A colour as RRGGBB, lower-case hexadecimal digits with leading zeros (pure red: ff0000).
+std::string RgbHex(const QColor& colour);
+
+// A font choice as the six fields of a font group take it.
+struct FontChoice {
+    std::string face;
+    std::string colour;  // RgbHex
+    int bold = 0;        // 1 only for weight 700 exactly
+    std::string size;    // whole points, fraction dropped ("10" for 10.5)
+    int italic = 0;
+    int underline = 0;
+};
+
+// The weight on the 1..1000 scale of font files, where 400 is regular and 700 bold. Qt 6 uses
+// that scale itself; semi-bold (600) and extra-bold (800) stay apart from bold.
+int FontWeight(const QFont& font);
+FontChoice MakeFontChoice(const QFont& font, const QColor& colour);
+
+// The font dialog, opened with nothing chosen. Returns the choice, or nothing when the user
+// cancels.
+std::optional<FontChoice> PickFont(QWidget* parent);

@@ -22,9 +22,15 @@ CPage::CPage(const char* className, QWidget* parent)
     });
     scroll_->setWidget(content_);
     outer->addWidget(scroll_);
-    columns_ = new QHBoxLayout(content_);
-    columns_->setContentsMargins(8, 8, 8, 8);
+    auto* rows = new QVBoxLayout(content_);
+    rows->setContentsMargins(8, 8, 8, 8);
+    rows->setSpacing(10);
+    header_ = new QVBoxLayout;
+    header_->setSpacing(10);
+    rows->addLayout(header_);
+    columns_ = new QHBoxLayout;
     columns_->setSpacing(10);
+    rows->addLayout(columns_, 1);
 }
 
 CPage::~CPage() = default;
@@ -40,6 +46,10 @@ ControlRows& CPage::AddRows(QWidget* holder) {
         columns_->addLayout(column_, 1);
     }
     column_->insertWidget(column_->count() - 1, holder);
+    return MakeRows(holder);
+}
+
+ControlRows& CPage::MakeRows(QWidget* holder) {
     auto* grid = new QGridLayout(holder);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -56,6 +66,14 @@ ControlRows& CPage::Group(const QString& title) {
 ControlRows& CPage::Area() {
     auto* area = new QWidget(content_);
     ControlRows& rows = AddRows(area);
+    area->layout()->setContentsMargins(0, 0, 0, 0);
+    return rows;
+}
+
+ControlRows& CPage::Header() {
+    auto* area = new QWidget(content_);
+    header_->addWidget(area);
+    ControlRows& rows = MakeRows(area);
     area->layout()->setContentsMargins(0, 0, 0, 0);
     return rows;
 }
@@ -84,5 +102,18 @@ void CPage::PickFileInto(std::string& field, const char* filter, FileResult resu
     ReadControls();
     const QString chosen = PickFile(this, filter, FileMust::Exist, result);
     if (!chosen.isEmpty()) field = chosen.toStdString();
+    PutFields();
+}
+
+void CPage::PickFontInto(const FontFields& font) {
+    ReadControls();
+    if (const auto chosen = PickFont(this)) {
+        font.face = chosen->face;
+        font.colour = chosen->colour;
+        font.bold = chosen->bold;
+        font.size = chosen->size;
+        font.italic = chosen->italic;
+        font.underline = chosen->underline;
+    }
     PutFields();
 }

@@ -15,6 +15,16 @@ class QVBoxLayout;
 // rows (Group, Area), with its field and limits; the base creates the widgets, names them by
 // resource number and moves values between controls and fields. Long pages scroll. Enter and
 // Escape inside a page do nothing.
+// The six fields of a font group that a font button fills.
+struct FontFields {
+    std::string& face;
+    std::string& colour;
+    int& bold;
+    std::string& size;
+    int& italic;
+    int& underline;
+};
+
 class CPage : public QWidget {
     Q_OBJECT
   public:
@@ -37,24 +47,29 @@ class CPage : public QWidget {
     ControlRows& Group(const QString& title);
     // Rows without a frame, in the current column.
     ControlRows& Area();
+    // Rows without a frame above all columns, across the whole page.
+    ControlRows& Header();
     // Following groups go into a new column to the right.
     void NextColumn();
 
     // Picker buttons: read the page's controls, open the picker, store a confirmed result in the
-    // field, put the fields back into the controls (a file picker puts them back after a cancel
-    // too).
+    // field, put the fields back into the controls (file and font pickers put them back after a
+    // cancel too).
     void PickColourInto(std::string& field);
     void PickFileInto(std::string& field, const char* filter,
                       FileResult result = FileResult::NameOnly);
+    void PickFontInto(const FontFields& font);
 
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     ControlRows& AddRows(QWidget* holder);
+    ControlRows& MakeRows(QWidget* holder);
 
     ControlBinder binder_;
     QScrollArea* scroll_;
     QWidget* content_;
+    QVBoxLayout* header_;
     QHBoxLayout* columns_;
     QVBoxLayout* column_ = nullptr;
     std::vector<std::unique_ptr<ControlRows>> rows_;

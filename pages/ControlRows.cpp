@@ -76,6 +76,22 @@ ControlRows& ControlRows::Skip(int cells) {
     return *this;
 }
 
+ControlRows& ControlRows::Mark() {
+    mark_ = column_ > 0 ? row_ + 1 : row_;
+    return *this;
+}
+
+ControlRows& ControlRows::BackToMark() {
+    row_ = mark_;
+    column_ = 0;
+    return *this;
+}
+
+ControlRows& ControlRows::ColumnStretch(int column, int stretch) {
+    grid_->setColumnStretch(column, stretch);
+    return *this;
+}
+
 ControlRows& ControlRows::Span(int cells) {
     if (last_) {
         grid_->removeWidget(last_);

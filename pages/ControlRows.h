@@ -28,6 +28,13 @@ class ControlRows {
     ControlRows& Button(int id, const QString& caption);
     ControlRows& Note(const QString& text);  // a static text, word-wrapped
     ControlRows& Skip(int cells = 1);        // leave cells empty
+    // Controls shown one set at a time share cells: Mark() before the first set's rows,
+    // BackToMark() before each further set, which then fills the same rows and cells again.
+    ControlRows& Mark();
+    ControlRows& BackToMark();
+    // How much of the spare width a grid column takes (captions sit in even columns, controls in
+    // odd ones, which stretch equally unless told otherwise).
+    ControlRows& ColumnStretch(int column, int stretch);
 
     // Modifiers of the control declared last.
     ControlRows& Span(int cells);  // let it take more cells of its row
@@ -41,6 +48,7 @@ class ControlRows {
     QGridLayout* grid_;
     int row_ = 0;
     int column_ = 0;
+    int mark_ = 0;
     int lastId_ = 0;
     QWidget* last_ = nullptr;
     int lastRow_ = 0, lastColumn_ = 0;

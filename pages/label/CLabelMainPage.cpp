@@ -1,12 +1,320 @@
 #include "pages/label/CLabelMainPage.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <array>
+
+#include "app/CStateTabCtrl.h"
+#include "pages/label/CLabelAnimationPage.h"
+#include "pages/label/CLabelTextPage.h"
+
+namespace {
+// Label tabs this page switches.
+constexpr int kTextTab = 1;
+constexpr int kEventsTab = 2;
+constexpr int kRegionsTab = 3;
+constexpr int kLabelHookTab = 4;
+
+// The colour set of each button state (edits and their picker buttons), its state check box and
+// its "Conf." radio. The three sets share one place on the page; one is shown at a time.
+constexpr std::array<std::array<int, 6>, 3> kColourSets{{
+    {1135, 1138, 1137, 1139, 1140, 1141},
+    {1142, 1143, 1144, 1145, 1146, 1147},
+    {1148, 1149, 1156, 1157, 1158, 1159},
+}};
+constexpr std::array<int, 3> kStateChecks{1150, 1151, 1152};
+constexpr std::array<int, 3> kConfRadios{1153, 1154, 1155};
+
+constexpr std::array<int, 3> kBorderMethods{1131, 1132, 1133};
+constexpr std::array<int, 6> kImageRows{1008, 1009, 1010, 1011, 1012, 1013};
+constexpr std::array<int, 4> kImageBorders{1032, 1033, 1034, 1035};
+
+// Controls of other pages that a ghosted label has no use for.
+constexpr std::array<int, 6> kAnimationHoverFrames{1021, 1022, 1027, 1028, 1029, 1026};
+constexpr std::array<int, 3> kTextTooltip{1052, 1163, 1053};
+
+const ComboItems kAutoWidthModes{{"left", "right", "center"}};
+const ComboItems kAutoHeightModes{{"top", "bottom", "center"}};
+const ComboItems kImageModes{{"stretch", "tile", "tile-horizontal", "tile-vertical"}, true};
+const ComboItems kTransparencyModes{{"true", "fake", "false"}, true};
+const ComboItems kMoveButtons{{"left", "right", "middle"}, true};
+const ComboItems kMoveModifierKeys{{".none", "ctrl", "shift", "ctrl+shift"}, true};
+const ComboItems kBorderMethodItems{{".none", "raised", "etched", "sunken", "bump"}};
+const ComboItems kOverblendStyles{
+    {"None",          "Random",     "Pixelize",    "Border",      "HorizontalLines",
+     "VerticalLines", "Switch(lr)", "Switch(rl)",  "Wave(lr)",    "Wave(rl)",
+     "Wave(tb)",      "Wave(bt)",   "Stretch(lr)", "Stretch(rl)", "Stretch(tb)",
+     "Stretch(bt)",   "Slide(lr)",  "Slide(rl)",   "Slide(tb)",   "Slide(bt)"},
+    true};
+
+constexpr EditStyle kNumber{.digits = true};
+constexpr EditStyle kByte{.maxLength = 3, .digits = true};  // 0 to 255
+}  // namespace
+
 CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {
+    DeclareControls();
+    // The page holds many lists side by side: let them share the width instead of each asking
+    // for its longest item.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        grid->setVerticalSpacing(3);
+        if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);
+    }
+    for (int id : {1032, 1033, 1034, 1035}) Control(id)->setMinimumWidth(48);  // border edits alike
+
+    // Only the Normal colour set shows at first; moving, snapping, blending and the colour area
+    // wait for the check boxes that switch them on.
+    for (State hidden : {Hover, Pressed})
+        for (int id : kColourSets[hidden]) ShowControl(id, false);
+    Enable({1050, 1051, 1160, 1161, 1162, 1181, 1136}, false);
+    for (const auto& set : kColourSets) Enable(set, false);
+    Enable(kStateChecks, false);
+    Enable(kConfRadios, false);
+
     PutFields();
+    OnStateCheck(Normal);
+    PutFields();
+    SetChecked(kConfRadios[Normal], true);  // the radios exclude each other
 }
+
+// One line per grid row, as the page shows it.
+// clang-format off
+void CLabelMainPage::DeclareControls() {
+    auto& f = fields;
+    Header()
+        .Row().Edit(1006, "Label Name", f.LabelName, {.right = true})
+              .Edit(1007, "X Position", f.X).Edit(1003, "Y Position", f.Y)
+              .Edit(1004, "Width", f.Width)
+        .Row().Edit(1005, "Height", f.Height).Edit(1030, "Add To Group", f.AddToGroup)
+              .DropList(1041, "Image Mode", f.ImageMode, kImageModes)
+              .DropList(1043, "Transparency Mode", f.TransparencyMode, kTransparencyModes)
+              .Activated([this] { OnTransparencyMode(); })
+        .Row().Check(1031, "Always On Top", f.AlwaysOnTop).Span(2)
+              .Check(1023, "Start Hidden", f.StartHidden).Span(2)
+              .Check(1036, "Ghosted Image", f.Ghosted).Span(2).Click([this] { OnGhosted(); })
+              .Check(1037, "Focus On Enter", f.FocusOnEnter).Span(2)
+        .ColumnStretch(7, 1);
+
+    Group("Image Settings")
+        .Row().Edit(1008, {}, f.Image).Span(3)
+              .Button(1009, "Image").Click([this] { PickFileInto(fields.Image, kImageFilter); })
+        .Row().Edit(1010, {}, f.HoverImage).Span(3)
+              .Button(1011, "Hover Image").Click([this] { PickFileInto(fields.HoverImage, kImageFilter); })
+        .Row().Edit(1012, {}, f.PressedImage).Span(3)
+              .Button(1013, "Pressed Image").Click([this] { PickFileInto(fields.PressedImage, kImageFilter); })
+        .Row().Edit(1032, "Left Border", f.ImageLeftEdge, kNumber)
+              .Edit(1034, "Top Border", f.ImageTopEdge, kNumber)
+        .Row().Edit(1033, "Right Border", f.ImageRightEdge, kNumber)
+              .Edit(1035, "Bottom Border", f.ImageBottomEdge, kNumber)
+        .Row().DropList(1181, "Overblend Style", f.OverblendStyle, kOverblendStyles).Span(3);
+
+    auto& colours = Group("Color Settings");
+    colours.Row().Check(1134, "Use Colors Instead Of Images", f.UseSolidColors).Span(2)
+        .Click([this] { OnUseSolidColors(); })
+        .Edit(1136, "Bevel Size", f.SolidBevelSize);
+    // Each state's three colour rows lie in the same cells; the state check boxes and "Conf."
+    // radios stand beside them once.
+    struct ColourRow { int edit, button; const char* caption; std::string LabelMainSettings::*field; };
+    const std::array<std::array<ColourRow, 3>, 3> sets{{
+        {{{1135, 1138, "BG Color", &LabelMainSettings::SolidBackground},
+          {1137, 1139, "Light Border Color", &LabelMainSettings::SolidLightBorder},
+          {1140, 1141, "Dark Border Color", &LabelMainSettings::SolidDarkBorder}}},
+        {{{1142, 1143, "BG Color", &LabelMainSettings::SolidHoverBackground},
+          {1144, 1145, "Light Border Color", &LabelMainSettings::SolidHoverLightBorder},
+          {1146, 1147, "Dark Border Color", &LabelMainSettings::SolidHoverDarkBorder}}},
+        {{{1148, 1149, "BG Color", &LabelMainSettings::SolidPressedBackground},
+          {1156, 1157, "Light Border Color", &LabelMainSettings::SolidPressedLightBorder},
+          {1158, 1159, "Dark Border Color", &LabelMainSettings::SolidPressedDarkBorder}}},
+    }};
+    const char* stateCaptions[] = {"Normal", "Hover", "Pressed"};
+    colours.Mark();
+    for (State state : {Normal, Hover, Pressed}) {
+        if (state != Normal) colours.BackToMark();
+        for (int row = 0; row < 3; ++row) {
+            const ColourRow& c = sets[state][row];
+            std::string& field = f.*c.field;
+            colours.Row().Edit(c.edit, {}, field, kColourEdit)
+                .Button(c.button, c.caption).Click([this, &field] { PickColourInto(field); });
+            if (state != Normal) continue;
+            const auto rowState = static_cast<State>(row);
+            colours.Check(kStateChecks[row], stateCaptions[row], StateField(rowState))
+                .Click([this, rowState] { OnStateCheck(rowState); })
+                .Radio(kConfRadios[row], "Conf.").Click([this, rowState] { OnConfRadio(rowState); });
+        }
+    }
+
+    Group("Special Settings")
+        .Row().Check(1049, "Moveable", f.Moveable).Span(2).Click([this] { OnMoveable(); })
+              .Check(1052, "Use Textedit", f.UseTextEdit).Span(2)
+        .Row().DropList(1050, "Move Modifier Key", f.MoveModifierKey, kMoveModifierKeys)
+        .Row().DropList(1051, "Move Button", f.MoveButton, kMoveButtons)
+              .Check(1180, "XP Drop Shadow", f.DropShadow).Span(2)
+        .Row().Edit(1014, {}, f.Cursor).Span(3)
+              .Button(1015, "Cursor").Click([this] { PickFileInto(fields.Cursor, kCursorFilter); });
+
+    NextColumn();
+    Group("Special Image Settings")
+        .Row().Combo(1039, "Auto Width Mode", f.AutoWidthMode, kAutoWidthModes)
+        .Row().Edit(1044, "Auto Max Width", f.AutoMaxWidth)
+        .Row().Combo(1040, "Auto Height Mode", f.AutoHeightMode, kAutoHeightModes)
+        .Row().Edit(1045, "Auto Max Height", f.AutoMaxHeight)
+        .Row().Note("BorderMethod*").Span(2)
+        .Row().Combo(1131, "Normal", f.BorderMethodNormal, kBorderMethodItems)
+        .Row().Combo(1132, "Hover", f.BorderMethodHover, kBorderMethodItems)
+        .Row().Combo(1133, "Pressed", f.BorderMethodPressed, kBorderMethodItems)
+        .Row().Check(1160, "Snap Label", f.SnapLabel).Span(2).Click([this] { OnSnapLabel(); })
+        .Row().Edit(1161, "Snap Distance", f.SnapDistance)
+        .Row().Edit(1162, "Snap To", f.SnapTarget)
+        .Row().Edit(1042, "Alpha Transparency", f.AlphaTransparency, kByte)
+              .Check(1066, "Use Alpha Map", f.AlphaMap).Click([this] { OnAlphaMap(); })
+        .Row().Edit(1046, "Saturation Intensity", f.SaturationIntensity, kByte)
+              .Check(1038, "Alpha Fade", f.AlphaFade)
+        .Row().Edit(1048, {}, f.HueColor, kColourEdit)
+              .Button(1016, "Choose Hue Color").Span(2).Click([this] { PickColourInto(fields.HueColor); })
+        .Row().Edit(1047, "Hue Intensity", f.HueIntensity, kByte)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+}
+// clang-format on
 
 void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, CLabelAnimationPage* animation,
                                    CLabelTextPage* text) {
     labelTabs_ = labelTabs;
     animationPage_ = animation;
     textPage_ = text;
+}
+
+void CLabelMainPage::Enable(std::span<const int> ids, bool enable) {
+    for (int id : ids) EnableControl(id, enable);
+}
+
+void CLabelMainPage::EnableTab(int tab, bool enable) {
+    if (labelTabs_) labelTabs_->SetTabEnabled(tab, enable ? 1 : 0);
+}
+
+int& CLabelMainPage::StateField(State state) {
+    switch (state) {
+        case Hover:
+            return fields.SolidHover;
+        case Pressed:
+            return fields.SolidPressed;
+        default:
+            return fields.SolidNormal;
+    }
+}
+
+void CLabelMainPage::OnMoveable() {
+    ReadControls();
+    Enable({1050, 1051, 1160}, fields.Moveable == 1);  // the snap edits keep their state
+}
+
+void CLabelMainPage::OnSnapLabel() {
+    ReadControls();
+    Enable({1161, 1162}, fields.Moveable == 1 && fields.SnapLabel == 1);
+}
+
+void CLabelMainPage::OnTransparencyMode() {
+    ReadControls();
+    EnableControl(1181, fields.TransparencyMode != "true");
+}
+
+void CLabelMainPage::OnUseSolidColors() {
+    ReadControls();
+    const auto& f = fields;
+    const bool solid = f.UseSolidColors == 1;
+    if (f.AlphaMap == 1) {
+        EnableTab(kTextTab, solid);
+        EnableTab(kLabelHookTab, solid);
+        Enable(kBorderMethods, solid);
+    }
+    if (solid) {
+        Enable(kColourSets[Normal], true);
+        Enable({1136, kConfRadios[Normal], kStateChecks[Normal]}, true);
+        if (f.Ghosted == 0) Enable({kStateChecks[Hover], kStateChecks[Pressed]}, true);
+    } else {
+        for (const auto& set : kColourSets) Enable(set, false);
+        Enable({1136}, false);
+        Enable(kStateChecks, false);
+        Enable(kConfRadios, false);
+    }
+    Enable({1066, 1043, 1041}, !solid);
+    Enable(kImageRows, !solid);
+    Enable(kImageBorders, !solid);
+    PutFields();
+}
+
+void CLabelMainPage::OnAlphaMap() {
+    ReadControls();
+    const auto& f = fields;
+    if (f.AlphaMap == 1) {
+        EnableTab(kLabelHookTab, f.UseSolidColors != 0);
+        Enable(kBorderMethods, f.UseSolidColors != 0);
+        Enable({1181, 1047, 1048, 1016, 1043, 1046}, false);
+    } else {
+        // Clearing "Use Colors Instead Of Images" under an alpha map also takes the Text tab away;
+        // without the alpha map nothing else would ever give it back.
+        EnableTab(kTextTab, true);
+        EnableTab(kLabelHookTab, true);
+        EnableControl(1181, f.TransparencyMode != "true");
+        Enable({1047, 1048, 1016, 1043, 1046}, true);
+        Enable(kBorderMethods, true);
+    }
+}
+
+void CLabelMainPage::OnGhosted() {
+    ReadControls();
+    const auto& f = fields;
+    const bool enable = f.Ghosted != 1;
+    EnableTab(kEventsTab, enable);
+    EnableTab(kRegionsTab, enable);
+    Enable({1014, 1015}, enable);
+    EnableControl(1181, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
+    if (f.UseSolidColors == 0) {
+        Enable({1010, 1011, 1012, 1013}, enable);
+    } else {
+        Enable(kColourSets[Hover], enable);
+        Enable(kColourSets[Pressed], enable);
+        Enable(
+            {kConfRadios[Hover], kConfRadios[Pressed], kStateChecks[Hover], kStateChecks[Pressed]},
+            enable);
+    }
+    if (animationPage_)
+        for (int id : kAnimationHoverFrames) animationPage_->EnableControl(id, enable);
+    if (textPage_)
+        for (int id : kTextTooltip) textPage_->EnableControl(id, enable);
+}
+
+void CLabelMainPage::OnStateCheck(State state) {
+    ReadControls();
+    if (StateField(state) != 1) {
+        // The "Conf." mark goes to the first state still set; the shown colour set stays.
+        State marked = Normal;
+        for (State s : {Normal, Hover, Pressed})
+            if (StateField(s) == 1) {
+                marked = s;
+                break;
+            }
+        for (State s : {Normal, Hover, Pressed}) SetChecked(kConfRadios[s], s == marked);
+    }
+    const bool enable = fields.UseSolidColors == 1 && StateField(state) == 1;
+    Enable(kColourSets[state], enable);
+    EnableControl(kConfRadios[state], enable);
+    PutFields();
+}
+
+void CLabelMainPage::OnConfRadio(State state) {
+    for (State s : {Normal, Hover, Pressed})
+        for (int id : kColourSets[s]) ShowControl(id, s == state);
+}
+
+void CLabelMainPage::HookIntoOtherChanged(bool hooked) {
+    if (hooked) {
+        Enable({1038, 1042, 1049, 1050, 1051}, false);
+        return;
+    }
+    Enable({1038, 1042, 1049}, true);
+    if (fields.Moveable == 1) OnMoveable();
 }

@@ -225,7 +225,8 @@ TEST_F(MainWindowTest, TabOrderRunsFromTheTopRowThroughThePagesToTheBottomRow) {
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()})
         for (QWidget* inside : tabs->findChildren<QWidget*>())
-            if (inside->focusPolicy() & Qt::TabFocus) EXPECT_LT(at(inside), at(At<QWidget>(1)));
+            if ((inside->focusPolicy() & Qt::TabFocus) && inside->window() == &window)
+                EXPECT_LT(at(inside), at(At<QWidget>(1)));  // combo pop-ups are windows of their own
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheAboutBox) {

@@ -21,15 +21,19 @@ struct Pages {
 };
 
 const std::string kClosing = "\r\n\r\n\r\n\r\n";
+const std::string kMainComment = "; ----------------Label Main Settings----------------\r\n";
 
 TEST(LabelDocumentTest, HeaderBlockAndClosingLinesPerModuleType) {
     Pages p;
     const std::string header = "\r\n;Modules Hook\r\n\r\n*Label Label\r\n";
-    EXPECT_EQ(p.Build("Tessel"), header + kClosing);
-    EXPECT_EQ(p.Build("TesselLight"), header + kClosing);
-    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + kClosing);
+    const std::string main = kMainComment +
+                             "LabelX \"\"\r\nLabelY \"\"\r\nLabelWidth \"\"\r\nLabelHeight \"\"\r\n"
+                             "LabelImage \"\"\r\n";
+    EXPECT_EQ(p.Build("Tessel"), header + main + kClosing);
+    EXPECT_EQ(p.Build("TesselLight"), header + main + kClosing);
+    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + main + kClosing);
     EXPECT_EQ(p.Build("Plinth"), kClosing);
-    EXPECT_EQ(p.Build("Dockline"), kClosing);  // no header block for the taskbar module
+    EXPECT_EQ(p.Build("Dockline"), main + kClosing);  // no header block for the taskbar module
 }
 
 TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
@@ -74,7 +78,9 @@ TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
         SCOPED_TRACE(c.name);
         Pages p;
         c.change(p);
-        EXPECT_EQ(p.Build("TesselLight"), c.expected + kClosing);
+        // The Label Main Settings section follows the header block directly.
+        EXPECT_EQ(p.Build("TesselLight").substr(0, c.expected.size() + kMainComment.size()),
+                  c.expected + kMainComment);
     }
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The font picker: family, style, size (fractions such as 10.5 allowed), underline, strike-out and
+// a text colour, which a font choice here always includes. It opens with nothing chosen; OK is
+// offered once a family is chosen. The installed families are listed only when the dialog shows,
+// so creating it costs little.
+class CFontDialog : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QFont currentFont READ currentFont WRITE setCurrentFont)
+    Q_PROPERTY(QColor currentColor READ currentColor WRITE setCurrentColor)
+  public:
+    explicit CFontDialog(QWidget* parent = nullptr);
+
+    QFont currentFont() const { return font_; }
+    void setCurrentFont(const QFont& font);
+    QColor currentColor() const { return colour_; }
+    void setCurrentColor(const QColor& colour);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ListFamilies();
+    void FamilyTyped(const QString& text);
+    void FamilyChosen();
+    void StyleChosen();
+    void SizeChanged(const QString& text);
+    void ColourChosen(int index);
+    void ListStyles(const QString& family);
+    void ListSizes(const QString& family, const QString& style);
+    void ShowFont();  // the controls follow font_ and colour_
+    void ShowSample();
+    void Rebuild();  // font_ from family, style, size and the effects
+
+    QLineEdit* familyEdit_;
+    QListWidget* families_;
+    QListWidget* styles_;
+    QComboBox* size_;
+    QCheckBox* strikeOut_;
+    QCheckBox* underline_;
+    QComboBox* colours_;
+    QLabel* sample_;
+    QPushButton* ok_;
+
+    QFont font_;
+    QColor colour_ = Qt::black;
+    bool chosen_ = false;   // a font was chosen or set; the dialog opens without one
+    bool listed_ = false;   // families listed (first show)
+    bool showing_ = false;  // controls being set by the program
+};
