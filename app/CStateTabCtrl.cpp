@@ -1,5 +1,7 @@
 #include "app/CStateTabCtrl.h"
 
+#include "pages/CPage.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -36,6 +38,9 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
     bar_->insertTab(index, caption);
     selecting_ = false;
     PlacePage(page);
+    // Pages make their controls late; Tab should still reach them right after the tabs.
+    if (auto* lazy = qobject_cast<CPage*>(page))
+        connect(lazy, &CPage::ControlsBuilt, this, [this, page] { ChainAfterTabs(page); });
     page->setVisible(index == 0);
     return index;
 }
@@ -102,6 +107,19 @@ void CStateTabCtrl::PlacePage(QWidget* page) const {
     const QPoint origin = PageOrigin();
     page->setGeometry(origin.x(), origin.y(), qMax(0, width() - 2 * origin.x()),
                       qMax(0, height() - origin.y() - origin.x()));
+}
+
+void CStateTabCtrl::ChainAfterTabs(QWidget* page) {
+    std::vector<QWidget*> controls;
+    QWidget* top = window();
+    for (QWidget* w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && page->isAncestorOf(w))
+            controls.push_back(w);
+    QWidget* previous = bar_;
+    for (QWidget* control : controls) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 int CStateTabCtrl::NextEnabled(int from, int direction, bool wrap) const {

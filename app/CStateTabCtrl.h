@@ -38,6 +38,7 @@ class CStateTabCtrl : public QWidget {
     void OnCurrentChanged(int index);
     void ShowOnly(int index);
     void PlacePage(QWidget* page) const;
+    void ChainAfterTabs(QWidget* page);
     void StepSelection(int direction, bool wrap);
     int NextEnabled(int from, int direction, bool wrap) const;
 

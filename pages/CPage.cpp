@@ -8,9 +8,28 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-CPage::CPage(const char* className, QWidget* parent)
-    : QWidget(parent), binder_(this), scroll_(new QScrollArea(this)), content_(new QWidget) {
+CPage::CPage(const char* className, QWidget* parent) : QWidget(parent), binder_(this) {
     setObjectName(QString::fromLatin1(className));
+}
+
+CPage::~CPage() = default;
+
+void CPage::Record() {
+    if (state_ != State::Empty) return;
+    binder_.Reset(true);
+    DeclareControls();
+    rows_.clear();
+    state_ = State::Recorded;
+}
+
+void CPage::BuildControls() {
+    if (state_ == State::Built) return;
+    state_ = State::Built;
+    binder_.Reset(false);
+    rows_.clear();
+
+    scroll_ = new QScrollArea(this);
+    content_ = new QWidget;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scroll_->setWidgetResizable(true);
@@ -31,9 +50,66 @@ CPage::CPage(const char* className, QWidget* parent)
     columns_ = new QHBoxLayout;
     columns_->setSpacing(10);
     rows->addLayout(columns_, 1);
+
+    DeclareControls();
+    OpenPage();
+    emit ControlsBuilt();
 }
 
-CPage::~CPage() = default;
+void CPage::showEvent(QShowEvent* event) {
+    if (state_ != State::Built) {
+        BuildControls();
+        // Widgets made while the page is already showing are not shown by Qt on their own.
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+    }
+    QWidget::showEvent(event);
+}
+
+void CPage::ReadControls() {
+    if (state_ == State::Built) return binder_.ReadControls();
+    Record();
+    binder_.NormaliseFields();
+}
+
+void CPage::PutFields() {
+    if (state_ == State::Built) binder_.PutFields();
+}
+
+QWidget* CPage::Control(int id) {
+    BuildControls();
+    return binder_.Control(id);
+}
+
+void CPage::EnableControl(int id, bool enable) {
+    BuildControls();
+    binder_.Enable(id, enable);
+}
+
+void CPage::ShowControl(int id, bool show) {
+    BuildControls();
+    binder_.Show(id, show);
+}
+
+bool CPage::IsChecked(int id) {
+    BuildControls();
+    return binder_.IsChecked(id);
+}
+
+void CPage::SetChecked(int id, bool checked) {
+    BuildControls();
+    binder_.SetChecked(id, checked);
+}
+
+std::vector<int> CPage::ControlIds() {
+    Record();
+    return binder_.Ids();
+}
+
+ControlRows& CPage::RecordingRows() {
+    rows_.push_back(std::make_unique<ControlRows>(binder_, nullptr));
+    return *rows_.back();
+}
 
 void CPage::NextColumn() {
     column_ = nullptr;
@@ -59,11 +135,13 @@ ControlRows& CPage::MakeRows(QWidget* holder) {
 }
 
 ControlRows& CPage::Group(const QString& title) {
+    if (state_ != State::Built) return RecordingRows();
     auto* box = new QGroupBox(title, content_);
     return AddRows(box);
 }
 
 ControlRows& CPage::Area() {
+    if (state_ != State::Built) return RecordingRows();
     auto* area = new QWidget(content_);
     ControlRows& rows = AddRows(area);
     area->layout()->setContentsMargins(0, 0, 0, 0);
@@ -71,6 +149,7 @@ ControlRows& CPage::Area() {
 }
 
 ControlRows& CPage::Header() {
+    if (state_ != State::Built) return RecordingRows();
     auto* area = new QWidget(content_);
     header_->addWidget(area);
     ControlRows& rows = MakeRows(area);

@@ -11,10 +11,6 @@ class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
-// Common base of every page of the two tab sets. A page declares each control once, in a group of
-// rows (Group, Area), with its field and limits; the base creates the widgets, names them by
-// resource number and moves values between controls and fields. Long pages scroll. Enter and
-// Escape inside a page do nothing.
 // The six fields of a font group that a font button fills.
 struct FontFields {
     std::string& face;
@@ -25,6 +21,15 @@ struct FontFields {
     int& underline;
 };
 
+// Common base of every page of the two tab sets. A page declares each control once, in a group of
+// rows (Group, Area, Header) inside DeclareControls, with its field and limits; the base creates
+// the widgets, names them by resource number and moves values between controls and fields. Long
+// pages scroll. Enter and Escape inside a page do nothing.
+//
+// The window opens with fifteen pages but shows one, so a page makes its widgets only when it is
+// first shown or a control of it is asked for (BuildControls); OpenPage then runs the page's own
+// opening steps. Until then its controls would show exactly its fields, so reading them gives
+// the fields as the data-exchange rules leave them, without any widget.
 class CPage : public QWidget {
     Q_OBJECT
   public:
@@ -32,17 +37,33 @@ class CPage : public QWidget {
     ~CPage() override;
 
     // Data exchange: controls into fields, fields into controls.
-    void ReadControls() { binder_.ReadControls(); }
-    void PutFields() { binder_.PutFields(); }
+    void ReadControls();
+    void PutFields();
 
-    QWidget* Control(int id) const { return binder_.Control(id); }
-    void EnableControl(int id, bool enable) { binder_.Enable(id, enable); }
-    void ShowControl(int id, bool show) { binder_.Show(id, show); }
-    bool IsChecked(int id) const { return binder_.IsChecked(id); }
-    void SetChecked(int id, bool checked) { binder_.SetChecked(id, checked); }
-    std::vector<int> ControlIds() const { return binder_.Ids(); }
+    // Make the page's widgets now, if it has none yet.
+    void BuildControls();
+    bool HasControls() const { return state_ == State::Built; }
+
+    // Control access makes the widgets first.
+    QWidget* Control(int id);
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+    bool IsChecked(int id);
+    void SetChecked(int id, bool checked);
+    std::vector<int> ControlIds();
+
+  signals:
+    // The page has just made its widgets.
+    void ControlsBuilt();
 
   protected:
+    // The page's table of controls. Runs once to record the fields and their rules and again
+    // when the widgets are made, so it declares and does nothing else.
+    virtual void DeclareControls() {}
+    // The page's opening steps, right after its widgets were made; by default the fields are put
+    // into the controls.
+    virtual void OpenPage() { PutFields(); }
+
     // A titled group box in the current column, laid out in rows.
     ControlRows& Group(const QString& title);
     // Rows without a frame, in the current column.
@@ -61,16 +82,21 @@ class CPage : public QWidget {
     void PickFontInto(const FontFields& font);
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    enum class State { Empty, Recorded, Built };
+    void Record();
     ControlRows& AddRows(QWidget* holder);
     ControlRows& MakeRows(QWidget* holder);
+    ControlRows& RecordingRows();
 
+    State state_ = State::Empty;
     ControlBinder binder_;
-    QScrollArea* scroll_;
-    QWidget* content_;
-    QVBoxLayout* header_;
-    QHBoxLayout* columns_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QVBoxLayout* header_ = nullptr;
+    QHBoxLayout* columns_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     std::vector<std::unique_ptr<ControlRows>> rows_;
 };

@@ -21,7 +21,8 @@ std::string ToField(const QString& s) {
 
 // Multi-line boxes show lines; their fields hold CR LF line ends.
 QString ShownLines(const std::string& field) {
-    return FromField(field).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A lone CR also ends a line in the box.
+    return FromField(field).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 std::string FieldLines(const QString& shown) {
     QString text = shown;
@@ -43,13 +44,20 @@ int MatchComboItem(const QStringList& items, const QString& text) {
     return -1;
 }
 
-QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style) {
-    widget->setObjectName(QString::number(id));
-    bindings_.push_back({id, kind, widget, field, style});
+void ControlBinder::Reset(bool recording) {
+    bindings_.clear();
+    recording_ = recording;
+}
+
+QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style,
+                            QStringList items) {
+    if (widget) widget->setObjectName(QString::number(id));
+    bindings_.push_back({id, kind, widget, field, style, std::move(items)});
     return widget;
 }
 
 QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
+    if (recording_) return Add(id, Kind::Check, nullptr, &field), nullptr;
     auto* box = new QCheckBox(caption, owner_);
     box->setAccessibleName(caption);
     Add(id, Kind::Check, box, &field);
@@ -57,6 +65,7 @@ QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
 }
 
 QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
+    if (recording_) return Add(id, Kind::Radio, nullptr, std::monostate{}), nullptr;
     auto* radio = new QRadioButton(caption, owner_);
     radio->setAccessibleName(caption);
     Add(id, Kind::Radio, radio, std::monostate{});
@@ -73,6 +82,7 @@ void ControlBinder::SetUpLineEdit(QLineEdit* edit, const EditStyle& style) {
 }
 
 QLineEdit* ControlBinder::Edit(int id, std::string& field, EditStyle style) {
+    if (recording_) return Add(id, Kind::Edit, nullptr, &field, style), nullptr;
     auto* edit = new QLineEdit(owner_);
     SetUpLineEdit(edit, style);
     Add(id, Kind::Edit, edit, &field, style);
@@ -80,6 +90,7 @@ QLineEdit* ControlBinder::Edit(int id, std::string& field, EditStyle style) {
 }
 
 QPlainTextEdit* ControlBinder::MultiEdit(int id, std::string& field, EditStyle style) {
+    if (recording_) return Add(id, Kind::MultiEdit, nullptr, &field, style), nullptr;
     auto* edit = new QPlainTextEdit(owner_);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -90,9 +101,12 @@ QPlainTextEdit* ControlBinder::MultiEdit(int id, std::string& field, EditStyle s
 
 QComboBox* ControlBinder::MakeCombo(int id, std::string& field, const ComboItems& items,
                                     bool editable) {
+    const QStringList shown = items.sorted ? Sorted(items.items) : items.items;
+    const Kind kind = editable ? Kind::Combo : Kind::DropList;
+    if (recording_) return Add(id, kind, nullptr, &field, {}, shown), nullptr;
     auto* combo = new QComboBox(owner_);
     combo->setEditable(editable);
-    combo->addItems(items.sorted ? Sorted(items.items) : items.items);
+    combo->addItems(shown);
     combo->setCurrentIndex(-1);
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(new WheelGuard(combo));
@@ -101,7 +115,7 @@ QComboBox* ControlBinder::MakeCombo(int id, std::string& field, const ComboItems
         combo->setCompleter(nullptr);
         SetUpLineEdit(combo->lineEdit(), {});
     }
-    Add(id, editable ? Kind::Combo : Kind::DropList, combo, &field);
+    Add(id, kind, combo, &field, {}, shown);
     return combo;
 }
 
@@ -114,6 +128,7 @@ QComboBox* ControlBinder::DropList(int id, std::string& field, const ComboItems&
 }
 
 QPushButton* ControlBinder::Button(int id, const QString& caption) {
+    if (recording_) return Add(id, Kind::Button, nullptr, std::monostate{}), nullptr;
     auto* button = new QPushButton(caption, owner_);
     button->setAutoDefault(false);  // Enter presses no button anywhere
     button->setDefault(false);
@@ -123,6 +138,7 @@ QPushButton* ControlBinder::Button(int id, const QString& caption) {
 }
 
 QLabel* ControlBinder::Caption(int id, const QString& text) {
+    if (recording_) return nullptr;
     auto* label = new QLabel(text, owner_);
     if (Binding* b = Find(id)) {
         b->caption = label;
@@ -201,11 +217,46 @@ void ControlBinder::Put(const Binding& b) {
 }
 
 void ControlBinder::ReadControls() {
-    for (const Binding& b : bindings_) Read(b);
+    for (const Binding& b : bindings_)
+        if (b.widget) Read(b);
+}
+
+void ControlBinder::Normalise(const Binding& b) {
+    if (auto* number = std::get_if<int*>(&b.field)) {
+        **number = **number != 0 ? 1 : 0;
+        return;
+    }
+    auto* text = std::get_if<std::string*>(&b.field);
+    if (!text) return;
+    switch (b.kind) {
+        case Kind::Edit: {
+            QString shown = OneLineText(FromField(**text), b.style.upper);
+            if (b.style.maxLength > 0) shown.truncate(b.style.maxLength);
+            **text = ToField(shown);
+            break;
+        }
+        case Kind::MultiEdit: **text = FieldLines(ShownLines(**text)); break;
+        case Kind::Combo:
+        case Kind::DropList: {
+            const QString value = FromField(**text);
+            const int index = MatchComboItem(b.items, value);
+            if (index >= 0)
+                **text = ToField(b.items[index]);
+            else
+                **text = b.kind == Kind::Combo ? ToField(OneLineText(value, false)) : std::string();
+            break;
+        }
+        default: break;
+    }
+}
+
+void ControlBinder::NormaliseFields() {
+    for (const Binding& b : bindings_) Normalise(b);
 }
 
 void ControlBinder::PutFields() {
-    for (const Binding& b : bindings_) Put(b);
+    for (const Binding& b : bindings_)
+        if (b.widget) Put(b);
 }
 
 ControlBinder::Binding* ControlBinder::Find(int id) {
@@ -224,14 +275,14 @@ QWidget* ControlBinder::Control(int id) const {
 }
 
 void ControlBinder::Enable(int id, bool enable) {
-    if (Binding* b = Find(id)) {
+    if (Binding* b = Find(id); b && b->widget) {
         b->widget->setEnabled(enable);
         if (b->caption) b->caption->setEnabled(enable);
     }
 }
 
 void ControlBinder::Show(int id, bool show) {
-    if (Binding* b = Find(id)) {
+    if (Binding* b = Find(id); b && b->widget) {
         b->widget->setVisible(show);
         if (b->caption) b->caption->setVisible(show);
     }

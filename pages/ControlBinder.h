@@ -39,9 +39,16 @@ struct ComboItems {
 // controls get their resource number as objectName, and ReadControls/PutFields move values between
 // controls and fields by the tool's data-exchange rules. Handlers are connected only to user
 // actions (clicked, activated), so putting fields into controls never runs one.
+//
+// While recording, declarations make no widgets: the binder keeps each field with its rules, and
+// NormaliseFields gives the fields the values that putting them into controls and reading them
+// back would give. Pages use this to stay cheap until they are first shown.
 class ControlBinder {
   public:
     explicit ControlBinder(QWidget* owner) : owner_(owner) {}
+
+    // Start over: forget every declaration; with recording set, later declarations make no widgets.
+    void Reset(bool recording);
 
     QCheckBox* Check(int id, const QString& caption, int& field);
     QRadioButton* Radio(int id, const QString& caption);
@@ -61,6 +68,8 @@ class ControlBinder {
     // Data exchange: controls into fields, fields into controls.
     void ReadControls();
     void PutFields();
+    // What putting every field into its control and reading it back would leave in the field.
+    void NormaliseFields();
 
     QWidget* Control(int id) const;  // nullptr when no control has that number
     void Enable(int id, bool enable);
@@ -78,18 +87,22 @@ class ControlBinder {
         QWidget* widget;
         Field field;
         EditStyle style;
+        QStringList items;  // a combo box's list, in the order shown
         QLabel* caption = nullptr;
     };
 
-    QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {});
+    QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {},
+                 QStringList items = {});
     Binding* Find(int id);
     const Binding* Find(int id) const;
     QComboBox* MakeCombo(int id, std::string& field, const ComboItems& items, bool editable);
     void SetUpLineEdit(QLineEdit* edit, const EditStyle& style);
     static void Read(const Binding& b);
     static void Put(const Binding& b);
+    static void Normalise(const Binding& b);
 
     QWidget* owner_;
+    bool recording_ = false;
     std::vector<Binding> bindings_;
 };
 

@@ -16,6 +16,8 @@ ControlRows& ControlRows::Row() {
 }
 
 ControlRows& ControlRows::Place(int id, QWidget* widget, const QString& caption) {
+    lastId_ = id;
+    if (!grid_) return *this;  // recording: the binder keeps the declaration, no widgets
     if (!caption.isEmpty()) {
         QLabel* label = binder_.Caption(id, caption);
         grid_->addWidget(label, row_, column_++);
@@ -61,6 +63,7 @@ ControlRows& ControlRows::Button(int id, const QString& caption) {
 }
 
 ControlRows& ControlRows::Note(const QString& text) {
+    if (!grid_) return *this;
     auto* label = new QLabel(text, grid_->parentWidget());
     label->setWordWrap(true);
     grid_->addWidget(label, row_, column_++);
@@ -88,7 +91,7 @@ ControlRows& ControlRows::BackToMark() {
 }
 
 ControlRows& ControlRows::ColumnStretch(int column, int stretch) {
-    grid_->setColumnStretch(column, stretch);
+    if (grid_) grid_->setColumnStretch(column, stretch);
     return *this;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 
 // Lays out declared controls in rows of a grid. Each call appends cells to the current row; Row()
 // starts the next one. A control with a caption takes two cells (caption, control), anything else
-// one, so that captions and boxes line up in columns across rows.
+// one, so that captions and boxes line up in columns across rows. Without a grid the rows only
+// declare: the binder records each control's field and rules, and no widget is made.
 class ControlRows {
   public:
     ControlRows(ControlBinder& binder, QGridLayout* grid) : binder_(binder), grid_(grid) {}

@@ -1,5 +1,3 @@
 #include "pages/label/CDesktopPage.h"
 
-CDesktopPage::CDesktopPage(QWidget* parent) : CPage("CDesktopPage", parent) {
-    PutFields();
-}
+CDesktopPage::CDesktopPage(QWidget* parent) : CPage("CDesktopPage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/label/CLabelAnimationPage.h"
 
-CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimationPage", parent) {
-    PutFields();
-}
+CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimationPage", parent) {}

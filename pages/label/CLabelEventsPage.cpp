@@ -1,5 +1,3 @@
 #include "pages/label/CLabelEventsPage.h"
 
-CLabelEventsPage::CLabelEventsPage(QWidget* parent) : CPage("CLabelEventsPage", parent) {
-    PutFields();
-}
+CLabelEventsPage::CLabelEventsPage(QWidget* parent) : CPage("CLabelEventsPage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/label/CLabelHookPage.h"
 
-CLabelHookPage::CLabelHookPage(QWidget* parent) : CPage("CLabelHookPage", parent) {
-    PutFields();
-}
+CLabelHookPage::CLabelHookPage(QWidget* parent) : CPage("CLabelHookPage", parent) {}

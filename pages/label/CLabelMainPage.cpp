@@ -52,8 +52,9 @@ constexpr EditStyle kNumber{.digits = true};
 constexpr EditStyle kByte{.maxLength = 3, .digits = true};  // 0 to 255
 }  // namespace
 
-CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {
-    DeclareControls();
+CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {}
+
+void CLabelMainPage::OpenPage() {
     // The page holds many lists side by side: let them share the width instead of each asking
     // for its longest item.
     for (QComboBox* combo : findChildren<QComboBox*>()) {

@@ -26,10 +26,13 @@ class CLabelMainPage : public CPage {
 
     LabelMainSettings fields;
 
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
   private:
     enum State { Normal, Hover, Pressed };
 
-    void DeclareControls();
     void OnMoveable();
     void OnSnapLabel();
     void OnTransparencyMode();

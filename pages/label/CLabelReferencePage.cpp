@@ -1,5 +1,3 @@
 #include "pages/label/CLabelReferencePage.h"
 
-CLabelReferencePage::CLabelReferencePage(QWidget* parent) : CPage("CLabelReferencePage", parent) {
-    PutFields();
-}
+CLabelReferencePage::CLabelReferencePage(QWidget* parent) : CPage("CLabelReferencePage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/label/CLabelRegionsPage.h"
 
-CLabelRegionsPage::CLabelRegionsPage(QWidget* parent) : CPage("CLabelRegionsPage", parent) {
-    PutFields();
-}
+CLabelRegionsPage::CLabelRegionsPage(QWidget* parent) : CPage("CLabelRegionsPage", parent) {}

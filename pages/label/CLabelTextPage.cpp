@@ -1,5 +1,3 @@
 #include "pages/label/CLabelTextPage.h"
 
-CLabelTextPage::CLabelTextPage(QWidget* parent) : CPage("CLabelTextPage", parent) {
-    PutFields();
-}
+CLabelTextPage::CLabelTextPage(QWidget* parent) : CPage("CLabelTextPage", parent) {}

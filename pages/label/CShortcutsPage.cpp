@@ -1,5 +1,3 @@
 #include "pages/label/CShortcutsPage.h"
 
-CShortcutsPage::CShortcutsPage(QWidget* parent) : CPage("CShortcutsPage", parent) {
-    PutFields();
-}
+CShortcutsPage::CShortcutsPage(QWidget* parent) : CPage("CShortcutsPage", parent) {}

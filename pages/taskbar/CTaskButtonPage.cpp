@@ -1,5 +1,3 @@
 #include "pages/taskbar/CTaskButtonPage.h"
 
-CTaskButtonPage::CTaskButtonPage(QWidget* parent) : CPage("CTaskButtonPage", parent) {
-    PutFields();
-}
+CTaskButtonPage::CTaskButtonPage(QWidget* parent) : CPage("CTaskButtonPage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/taskbar/CTaskEventsPage.h"
 
-CTaskEventsPage::CTaskEventsPage(QWidget* parent) : CPage("CTaskEventsPage", parent) {
-    PutFields();
-}
+CTaskEventsPage::CTaskEventsPage(QWidget* parent) : CPage("CTaskEventsPage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/taskbar/CTaskFontPage.h"
 
-CTaskFontPage::CTaskFontPage(QWidget* parent) : CPage("CTaskFontPage", parent) {
-    PutFields();
-}
+CTaskFontPage::CTaskFontPage(QWidget* parent) : CPage("CTaskFontPage", parent) {}

@@ -1,5 +1,3 @@
 #include "pages/taskbar/CTaskIconPage.h"
 
-CTaskIconPage::CTaskIconPage(QWidget* parent) : CPage("CTaskIconPage", parent) {
-    PutFields();
-}
+CTaskIconPage::CTaskIconPage(QWidget* parent) : CPage("CTaskIconPage", parent) {}

@@ -13,7 +13,9 @@ constexpr int kColourControls[] = {1318, 1319, 1321, 1323, 1322, 1324, 1326};
 constexpr EditStyle kDigits{.digits = true};
 }  // namespace
 
-CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
+CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {}
+
+void CTaskMainPage::DeclareControls() {
     auto& f = fields;
     // Rows have room for three caption/box pairs. Boxes in the second pair's place take the rest
     // of the row, so that every part of a column ends at the same right edge.
@@ -147,7 +149,9 @@ CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {
         .Button(1215, "Add More TaskbarRemove")
         .Click([this] { AddRemoveLine(); })
         .Span(kWholeRow);
+}
 
+void CTaskMainPage::OpenPage() {
     // Boxes wide enough for their usual text; the remove list shows a few lines and scrolls, so
     // the page fits its tab.
     ShowWhole({1185, 1197}, "$resolutionx$");

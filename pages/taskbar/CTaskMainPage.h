@@ -18,6 +18,10 @@ class CTaskMainPage : public CPage {
 
     TaskMainSettings fields;
 
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
   private:
     void ShowIconClicked();
     void ShowTextClicked();

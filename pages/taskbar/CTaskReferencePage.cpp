@@ -1,5 +1,3 @@
 #include "pages/taskbar/CTaskReferencePage.h"
 
-CTaskReferencePage::CTaskReferencePage(QWidget* parent) : CPage("CTaskReferencePage", parent) {
-    PutFields();
-}
+CTaskReferencePage::CTaskReferencePage(QWidget* parent) : CPage("CTaskReferencePage", parent) {}

@@ -210,6 +210,7 @@ TEST_F(MainWindowTest, SearchTakesTheFullPathOfANewFileAndCancelKeepsThePath) {
 }
 
 TEST_F(MainWindowTest, TabOrderRunsFromTheTopRowThroughThePagesToTheBottomRow) {
+    ChooseModule("Dockline");  // a page makes its controls when first shown
     std::vector<QWidget*> chain;
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
         chain.push_back(w);

@@ -36,7 +36,8 @@ struct FontProbeSettings {
 // A page with one font group, declared as the pages that have one do.
 class FontProbePage : public CPage {
   public:
-    FontProbePage() : CPage("FontProbePage", nullptr) {
+    FontProbePage() : CPage("FontProbePage", nullptr) {}
+    void DeclareControls() override {
         auto& f = fields;
         Group("Font")
             .Row()
@@ -53,7 +54,6 @@ class FontProbePage : public CPage {
             .Check(5, "Bold", f.FontBold)
             .Check(6, "Italic", f.FontItalic)
             .Check(7, "Underline", f.FontUnderline);
-        PutFields();
     }
     FontProbeSettings fields;
 };

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <array>
 
 #include "pages/CPage.h"
 #include "tests/support/GuiTest.h"
@@ -32,7 +33,8 @@ struct ProbeSettings {
 // A page that declares one control of every kind, the way real pages do.
 class ProbePage : public CPage {
   public:
-    ProbePage() : CPage("ProbePage", nullptr) {
+    ProbePage() : CPage("ProbePage", nullptr) {}
+    void DeclareControls() override {
         auto& f = fields;
         Group("Probe")
             .Row()
@@ -58,7 +60,6 @@ class ProbePage : public CPage {
             .Row()
             .Radio(19, "One")
             .Radio(20, "Two");
-        PutFields();
     }
     ProbeSettings fields;
     int clicks = 0;
@@ -247,6 +248,67 @@ TEST_F(PageBaseTest, DisablingOrHidingAControlTakesItsCaptionAlong) {
     EXPECT_FALSE(nameCaption->isEnabled());
     EXPECT_TRUE(At<QLineEdit>(14)->isHidden());
     EXPECT_TRUE(numberCaption->isHidden());
+}
+
+bool SameFields(const ProbeSettings& a, const ProbeSettings& b) {
+    return a.Flag == b.Flag && a.Name == b.Name && a.Colour == b.Colour && a.Number == b.Number &&
+           a.Lines == b.Lines && a.Mode == b.Mode && a.Align == b.Align && a.Key == b.Key;
+}
+
+TEST(LazyPageTest, APageMakesItsWidgetsOnlyWhenShownOrAskedFor) {
+    ProbePage hidden;
+    hidden.ReadControls();
+    EXPECT_FALSE(hidden.HasControls());
+    EXPECT_TRUE(hidden.findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(hidden.ControlIds().size(), 11u);
+
+    ProbePage asked;
+    ASSERT_NE(qobject_cast<QLineEdit*>(asked.Control(11)), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(asked.Control(11))->text(), "Label");  // fields put in
+
+    ProbePage shown;
+    shown.show();
+    EXPECT_TRUE(shown.HasControls());
+    EXPECT_TRUE(gui::Control(&shown, 11)->isVisible());
+}
+
+TEST(LazyPageTest, ReadingAPageWithoutWidgetsGivesWhatItsControlsWouldGive) {
+    const auto cases = std::to_array<void (*)(ProbeSettings&)>({
+        [](ProbeSettings&) {},
+        [](ProbeSettings& f) {
+            f.Flag = 2;
+            f.Name = "two\r\nlines";
+            f.Colour = "abcdef12";
+            f.Number = "12345";
+        },
+        [](ProbeSettings& f) {
+            f.Lines = "a\r\nb\nc\rd";
+            f.Mode = "b";
+            f.Align = "CEN";
+            f.Key = "CTRL+";
+        },
+        [](ProbeSettings& f) {
+            f.Mode = "zzz";
+            f.Align = "free\ntext";
+            f.Key = "";
+            f.Name = "";
+        },
+    });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ProbePage lazy;
+        ProbePage built;
+        built.BuildControls();
+        cases[i](lazy.fields);
+        cases[i](built.fields);
+        built.PutFields();
+        lazy.ReadControls();
+        built.ReadControls();
+        EXPECT_FALSE(lazy.HasControls());
+        EXPECT_TRUE(SameFields(lazy.fields, built.fields))
+            << lazy.fields.Name << "|" << built.fields.Name << "|" << lazy.fields.Lines << "|"
+            << built.fields.Lines << "|" << lazy.fields.Align << "|" << built.fields.Align;
+    }
 }
 
 }  // namespace

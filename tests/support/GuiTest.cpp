@@ -13,10 +13,14 @@
 #include <QTimer>
 
 #include "app/CStateTabCtrl.h"
+#include "pages/CPage.h"
 
 namespace gui {
 
 QWidget* Control(QWidget* root, int id) {
+    // Pages make their controls when first shown; a test may look at any of them before that.
+    if (auto* page = qobject_cast<CPage*>(root)) page->BuildControls();
+    for (CPage* page : root->findChildren<CPage*>()) page->BuildControls();
     return root->findChild<QWidget*>(QString::number(id));
 }
 

@@ -13,7 +13,8 @@ class CStateTabCtrl;
 
 namespace gui {
 
-// The control with the resource number inside root (a page, the main window or a dialog).
+// The control with the resource number inside root (a page, the main window or a dialog); the
+// pages inside root make their controls first.
 QWidget* Control(QWidget* root, int id);
 template <class T>
 T* Control(QWidget* root, int id) {
