@@ -5,11 +5,14 @@
 //   open_window_bench [runs]
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,20 +22,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // One opening in this process: application start, the window, its first paint.
-int Child(int argc, char** argv, bool window) {
+enum class Opened { Empty, OneLine, Window };
+
+int Child(int argc, char** argv, Opened what) {
     QApplication app(argc, argv);
-    if (window) {
-        CConfigToolDlg dialog;
-        dialog.show();
-        QApplication::processEvents();
-        (void)dialog.grab();
+    std::unique_ptr<QDialog> dialog;
+    if (what == Opened::Window) {
+        dialog = std::make_unique<CConfigToolDlg>();
     } else {
-        QDialog dialog;
-        dialog.resize(780, 700);
-        dialog.show();
-        QApplication::processEvents();
-        (void)dialog.grab();
+        dialog = std::make_unique<QDialog>();
+        dialog->resize(780, 700);
+        // One line of text: what any window with text pays once for fonts.
+        if (what == Opened::OneLine)
+            (new QVBoxLayout(dialog.get()))->addWidget(new QLineEdit("text"));
     }
+    dialog->show();
+    QApplication::processEvents();
+    (void)dialog->grab();
     return 0;
 }
 
@@ -54,15 +60,21 @@ double MedianMs(const std::string& self, const char* mode, int runs) {
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (argc > 1 && std::strcmp(argv[1], "--empty") == 0) return Child(argc, argv, false);
-    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return Child(argc, argv, true);
+    if (argc > 1 && std::strcmp(argv[1], "--empty") == 0) return Child(argc, argv, Opened::Empty);
+    if (argc > 1 && std::strcmp(argv[1], "--one-line") == 0)
+        return Child(argc, argv, Opened::OneLine);
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return Child(argc, argv, Opened::Window);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     MedianMs(argv[0], "--empty", 1);  // warm the file cache for both
     MedianMs(argv[0], "--window", 1);
     const double empty = MedianMs(argv[0], "--empty", runs);
+    const double oneLine = MedianMs(argv[0], "--one-line", runs);
     const double window = MedianMs(argv[0], "--window", runs);
+    std::printf("empty QDialog:              %.1f ms\n", empty);
+    std::printf("QDialog with one line edit: %.1f ms\n", oneLine);
+    std::printf("CConfigToolDlg:             %.1f ms\n", window);
     std::printf(
-        "empty QDialog:  %.1f ms\nCConfigToolDlg: %.1f ms\nratio: %.2f (median of %d runs)\n",
-        empty, window, empty > 0 ? window / empty : 0.0, runs);
+        "ratio to the empty dialog: %.2f, to the one-line dialog: %.2f (median of %d runs)\n",
+        empty > 0 ? window / empty : 0.0, oneLine > 0 ? window / oneLine : 0.0, runs);
     return 0;
 }

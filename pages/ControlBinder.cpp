@@ -22,7 +22,9 @@ std::string ToField(const QString& s) {
 // Multi-line boxes show lines; their fields hold CR LF line ends.
 QString ShownLines(const std::string& field) {
     // A lone CR also ends a line in the box.
-    return FromField(field).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return FromField(field)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n');
 }
 std::string FieldLines(const QString& shown) {
     QString text = shown;
@@ -235,7 +237,9 @@ void ControlBinder::Normalise(const Binding& b) {
             **text = ToField(shown);
             break;
         }
-        case Kind::MultiEdit: **text = FieldLines(ShownLines(**text)); break;
+        case Kind::MultiEdit:
+            **text = FieldLines(ShownLines(**text));
+            break;
         case Kind::Combo:
         case Kind::DropList: {
             const QString value = FromField(**text);
@@ -246,7 +250,8 @@ void ControlBinder::Normalise(const Binding& b) {
                 **text = b.kind == Kind::Combo ? ToField(OneLineText(value, false)) : std::string();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

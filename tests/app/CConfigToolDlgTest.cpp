@@ -227,7 +227,8 @@ TEST_F(MainWindowTest, TabOrderRunsFromTheTopRowThroughThePagesToTheBottomRow) {
     for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()})
         for (QWidget* inside : tabs->findChildren<QWidget*>())
             if ((inside->focusPolicy() & Qt::TabFocus) && inside->window() == &window)
-                EXPECT_LT(at(inside), at(At<QWidget>(1)));  // combo pop-ups are windows of their own
+                EXPECT_LT(at(inside),
+                          at(At<QWidget>(1)));  // combo pop-ups are windows of their own
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheAboutBox) {
