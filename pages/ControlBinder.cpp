@@ -204,10 +204,8 @@ void ControlBinder::Put(const Binding& b) {
         case Kind::Combo:
         case Kind::DropList: {
             auto* combo = static_cast<QComboBox*>(b.widget);
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
             const QString value = FromField(**text);
-            combo->setCurrentIndex(MatchComboItem(items, value));
+            combo->setCurrentIndex(MatchComboItem(b.items, value));
             // An editable box shows text that matches no item; a drop-down list then shows nothing.
             if (b.kind == Kind::Combo && combo->currentIndex() < 0)
                 combo->setEditText(OneLineText(value, false));
