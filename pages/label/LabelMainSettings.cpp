@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "document/KeyLines.h"
 #include "pages/label/LabelHookSettings.h"
 
 namespace {
@@ -15,17 +16,7 @@ bool IsNone(std::string value) {
 
 void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
                             const LabelHookSettings& hook) {
-    const std::string& label = s.LabelName;
-    // {Label}Key "value"
-    auto quoted = [&](const char* key, const std::string& value) {
-        out.Line(label + key + " \"" + value + "\"");
-    };
-    // {Label}Key a b c: values copied bare; an empty value keeps its blank.
-    auto bare = [&](const char* key, std::initializer_list<std::string> values) {
-        std::string line = label + key;
-        for (const std::string& value : values) line += " " + value;
-        out.Line(line);
-    };
+    const KeyLines line(out, s.LabelName);
 
     const bool images = s.UseSolidColors == 0;
     const bool solid = s.UseSolidColors == 1;
@@ -34,66 +25,67 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
     const bool moveable = hook.HookIntoOther == 0 && s.Moveable == 1;
 
     out.Line(LabelSectionComment("Label Main Settings"));
-    if (!s.AddToGroup.empty()) quoted("AddToGroup", s.AddToGroup);
-    quoted("X", s.X);
-    quoted("Y", s.Y);
-    quoted("Width", s.Width);
-    quoted("Height", s.Height);
-    if (!s.AutoWidthMode.empty()) quoted("AutoWidthMode", s.AutoWidthMode);
-    if (!s.AutoHeightMode.empty()) quoted("AutoHeightMode", s.AutoHeightMode);
-    if (!s.AutoMaxHeight.empty()) quoted("AutoMaxHeight", s.AutoMaxHeight);
-    if (!s.AutoMaxWidth.empty()) quoted("AutoMaxWidth", s.AutoMaxWidth);
+    if (!s.AddToGroup.empty()) line.Quoted("AddToGroup", s.AddToGroup);
+    line.Quoted("X", s.X);
+    line.Quoted("Y", s.Y);
+    line.Quoted("Width", s.Width);
+    line.Quoted("Height", s.Height);
+    if (!s.AutoWidthMode.empty()) line.Quoted("AutoWidthMode", s.AutoWidthMode);
+    if (!s.AutoHeightMode.empty()) line.Quoted("AutoHeightMode", s.AutoHeightMode);
+    if (!s.AutoMaxHeight.empty()) line.Quoted("AutoMaxHeight", s.AutoMaxHeight);
+    if (!s.AutoMaxWidth.empty()) line.Quoted("AutoMaxWidth", s.AutoMaxWidth);
     if ((s.AlphaMap == 0 || solid) &&
         (s.BorderMethodNormal != ".none" || s.BorderMethodHover != ".none" ||
          s.BorderMethodPressed != ".none"))
-        bare("BorderMethod", {s.BorderMethodNormal, s.BorderMethodHover, s.BorderMethodPressed});
+        line.Bare("BorderMethod",
+                  {s.BorderMethodNormal, s.BorderMethodHover, s.BorderMethodPressed});
 
     if (images) {
-        quoted("Image", s.Image);
-        if (notGhosted && !s.HoverImage.empty()) quoted("HoverImage", s.HoverImage);
-        if (notGhosted && !s.PressedImage.empty()) quoted("PressedImage", s.PressedImage);
+        line.Quoted("Image", s.Image);
+        if (notGhosted && !s.HoverImage.empty()) line.Quoted("HoverImage", s.HoverImage);
+        if (notGhosted && !s.PressedImage.empty()) line.Quoted("PressedImage", s.PressedImage);
         if (notGhosted && (!s.HoverImage.empty() || !s.PressedImage.empty()) && overblend)
-            quoted("OverblendStyle", s.OverblendStyle);
-        if (s.ImageMode != "stretch") quoted("ImageMode", s.ImageMode);
-        if (s.ImageBottomEdge != "0") quoted("ImageBottomEdge", s.ImageBottomEdge);
-        if (s.ImageLeftEdge != "0") quoted("ImageLeftEdge", s.ImageLeftEdge);
-        if (s.ImageRightEdge != "0") quoted("ImageRightEdge", s.ImageRightEdge);
-        if (s.ImageTopEdge != "0") quoted("ImageTopEdge", s.ImageTopEdge);
+            line.Quoted("OverblendStyle", s.OverblendStyle);
+        line.QuotedUnless("ImageMode", s.ImageMode, "stretch");
+        line.QuotedUnless("ImageBottomEdge", s.ImageBottomEdge, "0");
+        line.QuotedUnless("ImageLeftEdge", s.ImageLeftEdge, "0");
+        line.QuotedUnless("ImageRightEdge", s.ImageRightEdge, "0");
+        line.QuotedUnless("ImageTopEdge", s.ImageTopEdge, "0");
     } else if (solid) {
         if (s.SolidNormal == 1)
-            bare("SolidColors", {s.SolidBackground, s.SolidLightBorder, s.SolidDarkBorder});
+            line.Bare("SolidColors", {s.SolidBackground, s.SolidLightBorder, s.SolidDarkBorder});
         if (notGhosted && s.SolidHover == 1)
-            bare("SolidHoverColors",
-                 {s.SolidHoverBackground, s.SolidHoverLightBorder, s.SolidHoverDarkBorder});
+            line.Bare("SolidHoverColors",
+                      {s.SolidHoverBackground, s.SolidHoverLightBorder, s.SolidHoverDarkBorder});
         if (notGhosted && s.SolidPressed == 1)
-            bare("SolidPressedColors",
-                 {s.SolidPressedBackground, s.SolidPressedLightBorder, s.SolidPressedDarkBorder});
+            line.Bare("SolidPressedColors", {s.SolidPressedBackground, s.SolidPressedLightBorder,
+                                             s.SolidPressedDarkBorder});
         if (notGhosted && (s.SolidPressed == 1 || s.SolidHover == 1) && overblend)
-            quoted("OverblendStyle", s.OverblendStyle);
+            line.Quoted("OverblendStyle", s.OverblendStyle);
         // Left out only at 1, so the page's default 0 is written.
-        if (s.SolidBevelSize != "1") bare("SolidBevelSize", {s.SolidBevelSize});
+        line.BareUnless("SolidBevelSize", s.SolidBevelSize, "1");
     }
 
     if (s.AlphaMap == 0) {
-        if (!s.HueColor.empty()) quoted("HueColor", s.HueColor);
-        if (s.HueIntensity != "255") quoted("HueIntensity", s.HueIntensity);
-        if (s.SaturationIntensity != "255") quoted("SaturationIntensity", s.SaturationIntensity);
-        if (s.TransparencyMode != "true") quoted("TransparencyMode", s.TransparencyMode);
+        if (!s.HueColor.empty()) line.Quoted("HueColor", s.HueColor);
+        line.QuotedUnless("HueIntensity", s.HueIntensity, "255");
+        line.QuotedUnless("SaturationIntensity", s.SaturationIntensity, "255");
+        line.QuotedUnless("TransparencyMode", s.TransparencyMode, "true");
     }
     if (hook.HookIntoOther == 0 && s.AlphaTransparency != "255")
-        quoted("AlphaTransparency", s.AlphaTransparency);
+        line.Quoted("AlphaTransparency", s.AlphaTransparency);
     if (moveable) {
-        out.Line(label + "Moveable ");
-        if (s.MoveButton != "left") quoted("MoveButton", s.MoveButton);
-        if (s.MoveModifierKey != "ctrl") quoted("MoveModifierKey", s.MoveModifierKey);
-        if (s.SnapLabel == 1) bare("SnapTo", {s.SnapDistance, s.SnapTarget});
+        line.Key("Moveable ");  // with its trailing blank
+        line.QuotedUnless("MoveButton", s.MoveButton, "left");
+        line.QuotedUnless("MoveModifierKey", s.MoveModifierKey, "ctrl");
+        if (s.SnapLabel == 1) line.Bare("SnapTo", {s.SnapDistance, s.SnapTarget});
     }
-    if (s.AlwaysOnTop == 1) out.Line(label + "AlwaysOnTop");
-    if (images && s.AlphaMap == 1) out.Line(label + "AlphaMap");
-    if (hook.HookIntoOther == 0 && s.AlphaFade == 1) out.Line(label + "AlphaFade");
-    if (s.DropShadow == 1) out.Line(label + "DropShadow");
-    if (s.FocusOnEnter == 1) out.Line(label + "FocusOnEnter");
-    if (s.Ghosted == 1) out.Line(label + "Ghosted");
-    if (s.StartHidden == 1) out.Line(label + "StartHidden");
-    if (notGhosted && !s.Cursor.empty()) bare("Cursor", {s.Cursor});
+    line.Flag("AlwaysOnTop", s.AlwaysOnTop);
+    if (images && s.AlphaMap == 1) line.Key("AlphaMap");
+    if (hook.HookIntoOther == 0 && s.AlphaFade == 1) line.Key("AlphaFade");
+    line.Flag("DropShadow", s.DropShadow);
+    line.Flag("FocusOnEnter", s.FocusOnEnter);
+    line.Flag("Ghosted", s.Ghosted);
+    line.Flag("StartHidden", s.StartHidden);
+    if (notGhosted && !s.Cursor.empty()) line.Bare("Cursor", {s.Cursor});
 }
