@@ -16,6 +16,8 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/CStateTabCtrl.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -150,6 +152,22 @@ TEST_F(MainWindowTest, CancelAsksOnlyWhenTheLabelTextChanged) {
     EXPECT_EQ(window.result(), QDialog::Rejected);
 }
 
+TEST_F(MainWindowTest, OnlyLabelSettingsMakeCancelAsk) {
+    ChooseModule("Dockline");
+    gui::Retype(gui::Control<QLineEdit>(window.Taskbar().main, 1183), "25");  // taskbar X
+    ChooseModule("Tessel");
+    auto* labelName = gui::Control<QLineEdit>(window.Label().main, 1006);
+    gui::Retype(labelName, "clock");
+    auto no = gui::AnswerMessageBox(QMessageBox::No);
+    gui::Click(At<QPushButton>(2));
+    EXPECT_TRUE(no->answered);
+    EXPECT_TRUE(window.isVisible());
+
+    gui::Retype(labelName, "Label");  // back as it was: the taskbar change alone asks nothing
+    gui::Click(At<QPushButton>(2));
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(MainWindowTest, CloseButtonAndEscapeOnWindowControlsRunTheQuitCheck) {
     ChooseModule("Plinth");
     auto yes = gui::AnswerMessageBox(QMessageBox::Yes);
@@ -165,10 +183,11 @@ TEST_F(MainWindowTest, CloseButtonAndEscapeOnWindowControlsRunTheQuitCheck) {
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeInsideAPageLeaveTheWindowOpen) {
-    QWidget* page = window.LabelTabs()->Page(0);
-    page->setFocus();
-    QTest::keyClick(page, Qt::Key_Escape);
-    QTest::keyClick(page, Qt::Key_Return);
+    auto* labelName = gui::Control<QLineEdit>(window.LabelTabs()->Page(0), 1006);
+    ASSERT_NE(labelName, nullptr);
+    labelName->setFocus();
+    QTest::keyClick(labelName, Qt::Key_Escape);
+    QTest::keyClick(labelName, Qt::Key_Return);
     At<QLineEdit>(1002)->setFocus();
     QTest::keyClick(At<QLineEdit>(1002), Qt::Key_Return);  // Enter presses no button
     EXPECT_TRUE(window.isVisible());
