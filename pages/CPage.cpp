@@ -16,6 +16,7 @@ CPage::~CPage() = default;
 
 void CPage::Record() {
     if (state_ != State::Empty) return;
+    state_ = State::Recording;
     binder_.Reset(true);
     DeclareControls();
     rows_.clear();
@@ -23,7 +24,8 @@ void CPage::Record() {
 }
 
 void CPage::BuildControls() {
-    if (state_ == State::Built) return;
+    // A declaration table only declares; it cannot make the widgets it is being read for.
+    if (state_ == State::Built || state_ == State::Recording) return;
     state_ = State::Built;
     binder_.Reset(false);
     rows_.clear();

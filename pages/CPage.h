@@ -85,7 +85,7 @@ class CPage : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    enum class State { Empty, Recorded, Built };
+    enum class State { Empty, Recording, Recorded, Built };
     void Record();
     ControlRows& AddRows(QWidget* holder);
     ControlRows& MakeRows(QWidget* holder);
