@@ -149,9 +149,10 @@ bool CStateTabCtrl::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key == Qt::Key_Home || key == Qt::Key_End) {
+            // Home and End go to the first and the last enabled tab.
             const bool home = key == Qt::Key_Home;
-            const int next = NextEnabled(home ? -1 : Count(), home ? 1 : -1, false);
-            if (next >= 0) SelectTab(next);
+            for (int i = home ? 0 : Count() - 1; i >= 0 && i < Count(); i += home ? 1 : -1)
+                if (enabled_[i]) return SelectTab(i), true;
             return true;
         }
     }

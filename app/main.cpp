@@ -4,6 +4,7 @@
 #include "app/CConfigApp.h"
 
 int main(int argc, char** argv) {
+#if defined(__unix__) && !defined(__APPLE__)
     // Without a display Qt would abort; say what to do instead.
     const bool display =
         std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
+#endif
     CConfigApp app(argc, argv);
     return app.Run();
 }

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "pages/EditRules.h"
@@ -29,6 +30,11 @@ QString ShownLines(const std::string& field) {
 std::string FieldLines(const QString& shown) {
     QString text = shown;
     return ToField(text.replace(u'\n', QStringLiteral("\r\n")));
+}
+
+// The box's text as typed: toPlainText() would also turn no-break spaces into blanks.
+QString ShownText(const QPlainTextEdit* edit) {
+    return edit->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 QStringList Sorted(QStringList items) {
@@ -175,7 +181,7 @@ void ControlBinder::Read(const Binding& b) {
             **text = ToField(static_cast<QLineEdit*>(b.widget)->text());
             break;
         case Kind::MultiEdit:
-            **text = FieldLines(static_cast<QPlainTextEdit*>(b.widget)->toPlainText());
+            **text = FieldLines(ShownText(static_cast<QPlainTextEdit*>(b.widget)));
             break;
         case Kind::Combo:
         case Kind::DropList:

@@ -92,7 +92,17 @@ TEST_F(TabControlTest, KeyboardSkipsDisabledTabsAndNeverLandsOnOne) {
     EXPECT_EQ(tabs.CurrentTab(), 3);
     QTest::keyClick(bar, Qt::Key_Left);
     EXPECT_EQ(tabs.CurrentTab(), 0);
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(tabs.CurrentTab(), 3);
+    tabs.SetTabEnabled(0, 0);
+    tabs.SetTabEnabled(2, 1);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(tabs.CurrentTab(), 2);
+    tabs.SetTabEnabled(0, 1);
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(tabs.CurrentTab(), 0);
 
+    tabs.SetTabEnabled(2, 0);  // Ctrl+Tab from anywhere in the control skips 1 and 2
     tabs.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tabs));
     pages[0]->setFocusPolicy(Qt::StrongFocus);

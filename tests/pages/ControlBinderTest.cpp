@@ -185,6 +185,11 @@ TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     gui::Type(At<QPlainTextEdit>(15), "c\nd");
     page.ReadControls();
     EXPECT_EQ(page.fields.Lines, "a\r\nb\r\nc\r\nd");
+
+    page.fields.Lines = "no\u00a0break\r\n";  // kept exactly as typed, not turned into a blank
+    page.PutFields();
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Lines, "no\u00a0break\r\n");
 }
 
 TEST_F(PageBaseTest, HandlersRunOnUserActionsOnly) {
