@@ -1,10 +1,18 @@
 #include "app/CConfigApp.h"
 
+#include <QSettings>
+
 #include "app/AppResources.h"
 #include "app/CConfigToolDlg.h"
 
 CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kToolName);
+    // The tool keeps no settings of its own; Qt's dialogs would store their last folder, history
+    // and custom colours in the user's settings. Give them a folder that goes with the process.
+    if (dialogState_.isValid()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dialogState_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dialogState_.path());
+    }
     setWindowIcon(AppIcon());
 }
 

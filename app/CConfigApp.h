@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 // The application: runs the main window modally; the program ends when the window closes.
 class CConfigApp : public QApplication {
@@ -8,4 +9,7 @@ class CConfigApp : public QApplication {
   public:
     CConfigApp(int& argc, char** argv);
     int Run();
+
+  private:
+    QTemporaryDir dialogState_;
 };

@@ -235,8 +235,10 @@ void CFontDialog::SizeChanged(const QString&) {
 void CFontDialog::ColourChosen(int index) {
     QColor colour = colours_->itemData(index).value<QColor>();
     if (!colour.isValid()) {  // "Other..."
-        colour = QColorDialog::getColor(colour_, this, "Color");
-        if (!colour.isValid()) colour = colour_;
+        QColorDialog picker(colour_, this);
+        picker.setOption(QColorDialog::DontUseNativeDialog);
+        picker.setWindowTitle("Color");
+        colour = picker.exec() == QDialog::Accepted ? picker.selectedColor() : colour_;
     }
     setCurrentColor(colour);
 }

@@ -3,8 +3,10 @@
 #include "app/CFontDialog.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,8 @@ QString QtFileFilter(const char* filter) {
 }
 
 QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result) {
-    QFileDialog dialog(parent);
+    // Every pick starts afresh in the working folder, not where the last one ended.
+    QFileDialog dialog(parent, QString(), QDir::currentPath());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(must == FileMust::Exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -49,9 +52,16 @@ int FontWeight(const QFont& font) {
     return std::clamp(int(font.weight()), 1, 1000);
 }
 
+QString FaceName(const QFont& font) {
+    // A family installed from two sources is listed as "Name [source]"; the face is the name.
+    QString family = font.family();
+    static const QRegularExpression source(QStringLiteral(R"(\s*\[[^\]]*\]$)"));
+    return family.remove(source);
+}
+
 FontChoice MakeFontChoice(const QFont& font, const QColor& colour) {
     FontChoice choice;
-    choice.face = font.family().toStdString();
+    choice.face = FaceName(font).toStdString();
     choice.colour = RgbHex(colour);
     choice.bold = FontWeight(font) == 700 ? 1 : 0;
     // Sizes are counted in tenths of a point; the field takes whole points.

@@ -46,6 +46,8 @@ struct FontChoice {
 // The weight on the 1..1000 scale of font files, where 400 is regular and 700 bold. Qt 6 uses
 // that scale itself; semi-bold (600) and extra-bold (800) stay apart from bold.
 int FontWeight(const QFont& font);
+// The font's face name as settings write it.
+QString FaceName(const QFont& font);
 FontChoice MakeFontChoice(const QFont& font, const QColor& colour);
 
 // The font dialog, opened with nothing chosen. Returns the choice, or nothing when the user

@@ -1,5 +1,6 @@
 #include "pages/EditRules.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -34,16 +35,21 @@ QString OneLineText(const QString& text, bool upper) {
 }
 
 bool DigitsOnlyFilter::eventFilter(QObject* watched, QEvent* event) {
+    // Typed characters come as key presses or, through an input method, as committed text.
+    QString typed;
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+A, Ctrl+V and the like are commands; Ctrl with Alt is AltGr typing a character.
+        const auto mods = key->modifiers();
         const bool command =
-            key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!command && !text.isEmpty() && text[0].isPrint()) {
-            for (QChar c : text)
-                if (c < u'0' || c > u'9') return true;
-        }
+            (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+        typed = command ? QString() : key->text();
+        if (!typed.isEmpty() && !typed[0].isPrint()) typed.clear();
+    } else if (event->type() == QEvent::InputMethod) {
+        typed = static_cast<QInputMethodEvent*>(event)->commitString();
     }
+    for (QChar c : typed)
+        if (c < u'0' || c > u'9') return true;
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/CFontDialog.h"
@@ -176,6 +180,37 @@ TEST_F(FontPickerTest, UserPicksFamilyStyleFractionalSizeEffectsAndColour) {
     EXPECT_EQ(f.FontHeight, "10");
     EXPECT_EQ(f.FontItalic, 0);
     EXPECT_EQ(f.FontUnderline, 1);
+}
+
+TEST(ValuePickersTest, FaceNameLeavesOutTheSourceOfATwiceInstalledFamily) {
+    QFont font;
+    font.setFamily("C059 [urw]");
+    EXPECT_EQ(FaceName(font), "C059");
+    font.setFamily("DejaVu Sans");
+    EXPECT_EQ(FaceName(font), "DejaVu Sans");
+}
+
+TEST(ValuePickersTest, FilePickerStartsInTheWorkingFolderEveryTime) {
+    QTemporaryDir elsewhere;
+    QFile file(elsewhere.filePath("sky.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString opened;
+    auto first = gui::AnswerNextDialog([&](QWidget* dialog) {
+        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+        gui::AcceptFile(dialog, file.fileName());
+    });
+    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "sky.png");
+    ASSERT_TRUE(first->answered);
+    EXPECT_EQ(opened, QDir::currentPath());
+
+    auto second = gui::AnswerNextDialog([&](QWidget* dialog) {
+        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "");
+    ASSERT_TRUE(second->answered);
+    EXPECT_EQ(opened, QDir::currentPath());  // not the folder of the last pick
 }
 
 TEST(FontDialogTest, ListsTheFamiliesOnlyWhenShown) {

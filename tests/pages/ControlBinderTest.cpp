@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,6 +155,15 @@ TEST_F(PageBaseTest, EditStylesApplyToTypingButProgramTextOnlyWhereTheBoxAlwaysD
 
     gui::Retype(At<QLineEdit>(14), "1a2-b3");
     EXPECT_EQ(At<QLineEdit>(14)->text(), "123");  // digits only from the keyboard
+    QTest::keyClick(At<QLineEdit>(14), Qt::Key_Backspace);
+    QTest::keyClick(At<QLineEdit>(14), '@', Qt::ControlModifier | Qt::AltModifier);  // AltGr
+    QInputMethodEvent composed;
+    composed.setCommitString("x");
+    QCoreApplication::sendEvent(At<QLineEdit>(14), &composed);
+    EXPECT_EQ(At<QLineEdit>(14)->text(), "12");
+    composed.setCommitString("7");
+    QCoreApplication::sendEvent(At<QLineEdit>(14), &composed);
+    EXPECT_EQ(At<QLineEdit>(14)->text(), "127");
     page.fields.Number = "$x";
     page.PutFields();
     EXPECT_EQ(At<QLineEdit>(14)->text(), "$x");  // the program may put any text
