@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "app/AppResources.h"
+#include "widgets/AppResources.h"
 #include "app/CConfigToolDlg.h"
 
 CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {

@@ -11,11 +11,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/AppResources.h"
 #include "app/CAboutDlg.h"
 #include "app/CShowSettingsDlg.h"
-#include "app/CStateTabCtrl.h"
-#include "app/ValuePickers.h"
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
@@ -34,6 +31,9 @@
 #include "pages/taskbar/CTaskIconPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "pages/taskbar/CTaskReferencePage.h"
+#include "widgets/AppResources.h"
+#include "widgets/CStateTabCtrl.h"
+#include "widgets/ValuePickers.h"
 
 namespace {
 // What choosing a label module type does to the label tab set.
@@ -140,14 +140,14 @@ void CConfigToolDlg::CreatePages() {
     label_.desktop = new CDesktopPage;
     label_.shortcuts = new CShortcutsPage;
     label_.reference = new CLabelReferencePage;
-    const std::pair<QWidget*, const char*> labelTabs[] = {
+    const std::pair<CPage*, const char*> labelTabs[] = {
         {label_.main, "Main Settings"},      {label_.text, "Text"},
         {label_.events, "Events"},           {label_.regions, "Regions"},
         {label_.hook, "Label Hook"},         {label_.animation, "Animation"},
         {label_.desktop, "Desktop"},         {label_.shortcuts, "Shortcuts"},
         {label_.reference, "Misc Settings"},
     };
-    for (const auto& [page, caption] : labelTabs) labelTabs_->InsertPage(page, caption, 0);
+    for (const auto& [page, caption] : labelTabs) InsertPage(labelTabs_, page, caption);
     label_.main->SetReferences(labelTabs_, label_.animation, label_.text);
     label_.regions->SetMainPage(label_.main);
     label_.shortcuts->SetMainPage(label_.main);
@@ -159,12 +159,12 @@ void CConfigToolDlg::CreatePages() {
     taskbar_.icon = new CTaskIconPage;
     taskbar_.events = new CTaskEventsPage;
     taskbar_.reference = new CTaskReferencePage;
-    const std::pair<QWidget*, const char*> taskbarTabs[] = {
+    const std::pair<CPage*, const char*> taskbarTabs[] = {
         {taskbar_.main, "Task Main Settings"}, {taskbar_.button, "Button"},
         {taskbar_.font, "Font Settings"},      {taskbar_.icon, "Icon Settings"},
         {taskbar_.events, "Events"},           {taskbar_.reference, "Misc Settings"},
     };
-    for (const auto& [page, caption] : taskbarTabs) taskbarTabs_->InsertPage(page, caption, 0);
+    for (const auto& [page, caption] : taskbarTabs) InsertPage(taskbarTabs_, page, caption);
     taskbar_.main->SetTaskbarTabs(taskbarTabs_);
 
     // Tab order: the top row, the tabs and their pages, then the bottom row. The pages were created
@@ -178,6 +178,12 @@ void CConfigToolDlg::CreatePages() {
         setTabOrder(previous, Control(id));
         previous = Control(id);
     }
+}
+
+void CConfigToolDlg::InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption) {
+    tabs->InsertPage(page, caption, 0);
+    // Pages make their controls late; Tab should still reach them right after the tabs.
+    connect(page, &CPage::ControlsBuilt, tabs, [tabs, page] { tabs->ChainAfterTabs(page); });
 }
 
 std::string CConfigToolDlg::BuildLabelText(bool remember) {

@@ -5,6 +5,7 @@
 
 #include "pages/ControlBinder.h"
 
+class CPage;
 class CStateTabCtrl;
 class CLabelMainPage;
 class CLabelTextPage;
@@ -81,6 +82,7 @@ class CConfigToolDlg : public QDialog {
   private:
     void CreateControls();
     void CreatePages();
+    void InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption);
     void Search();
     void SaveToConfigFile(bool close);
     void ShowSettings();

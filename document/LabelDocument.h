@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "pages/label/DesktopSettings.h"
-#include "pages/label/LabelAnimationSettings.h"
-#include "pages/label/LabelEventsSettings.h"
-#include "pages/label/LabelHookSettings.h"
-#include "pages/label/LabelMainSettings.h"
-#include "pages/label/LabelRegionsSettings.h"
-#include "pages/label/LabelTextSettings.h"
-#include "pages/label/ShortcutsSettings.h"
+#include "document/label/DesktopSettings.h"
+#include "document/label/LabelAnimationSettings.h"
+#include "document/label/LabelEventsSettings.h"
+#include "document/label/LabelHookSettings.h"
+#include "document/label/LabelMainSettings.h"
+#include "document/label/LabelRegionsSettings.h"
+#include "document/label/LabelTextSettings.h"
+#include "document/label/ShortcutsSettings.h"
 
 // The settings of the label pages, as the pages last read them from their controls.
 struct LabelPagesSettings {

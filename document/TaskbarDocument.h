@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "pages/taskbar/TaskButtonSettings.h"
-#include "pages/taskbar/TaskEventsSettings.h"
-#include "pages/taskbar/TaskFontSettings.h"
-#include "pages/taskbar/TaskIconSettings.h"
-#include "pages/taskbar/TaskMainSettings.h"
+#include "document/taskbar/TaskButtonSettings.h"
+#include "document/taskbar/TaskEventsSettings.h"
+#include "document/taskbar/TaskFontSettings.h"
+#include "document/taskbar/TaskIconSettings.h"
+#include "document/taskbar/TaskMainSettings.h"
 
 // The settings of the taskbar pages, as the pages last read them from their controls.
 struct TaskbarPagesSettings {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/ValuePickers.h"
+#include "widgets/ValuePickers.h"
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/DesktopSettings.h"
+#include "document/label/DesktopSettings.h"
 
 // Desktop: desktop-icon settings.
 class CDesktopPage : public CPage {

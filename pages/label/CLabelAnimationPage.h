@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/LabelAnimationSettings.h"
+#include "document/label/LabelAnimationSettings.h"
 
 // Animation: frame animation for the normal and hover look.
 class CLabelAnimationPage : public CPage {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/LabelEventsSettings.h"
+#include "document/label/LabelEventsSettings.h"
 
 // Events: what the label does on mouse, drop and timer events.
 class CLabelEventsPage : public CPage {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/LabelHookSettings.h"
+#include "document/label/LabelHookSettings.h"
 
 class CLabelMainPage;
 

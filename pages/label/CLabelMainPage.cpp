@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelAnimationPage.h"
 #include "pages/label/CLabelTextPage.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "pages/CPage.h"
-#include "pages/label/LabelMainSettings.h"
+#include "document/label/LabelMainSettings.h"
 
 class CStateTabCtrl;
 class CLabelAnimationPage;

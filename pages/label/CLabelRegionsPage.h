@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/LabelRegionsSettings.h"
+#include "document/label/LabelRegionsSettings.h"
 
 class CLabelMainPage;
 

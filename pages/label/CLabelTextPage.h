@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/LabelTextSettings.h"
+#include "document/label/LabelTextSettings.h"
 
 // Text: the label's text, font, scrolling, tooltip and shadow.
 class CLabelTextPage : public CPage {

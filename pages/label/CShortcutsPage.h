@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/label/ShortcutsSettings.h"
+#include "document/label/ShortcutsSettings.h"
 
 class CLabelMainPage;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/taskbar/TaskButtonSettings.h"
+#include "document/taskbar/TaskButtonSettings.h"
 
 // Button: per-state button images or solid colours.
 class CTaskButtonPage : public CPage {

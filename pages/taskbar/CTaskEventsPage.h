@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/taskbar/TaskEventsSettings.h"
+#include "document/taskbar/TaskEventsSettings.h"
 
 // Events: button and taskbar actions.
 class CTaskEventsPage : public CPage {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/taskbar/TaskFontSettings.h"
+#include "document/taskbar/TaskFontSettings.h"
 
 // Font Settings: per-state button fonts.
 class CTaskFontPage : public CPage {

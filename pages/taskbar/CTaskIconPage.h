@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/CPage.h"
-#include "pages/taskbar/TaskIconSettings.h"
+#include "document/taskbar/TaskIconSettings.h"
 
 // Icon Settings: per-state button icons.
 class CTaskIconPage : public CPage {

@@ -1,6 +1,6 @@
 #include "pages/taskbar/CTaskMainPage.h"
 
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 // Taskbar tabs that the Show Icon and Show Text boxes switch.

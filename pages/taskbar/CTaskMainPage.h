@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "pages/CPage.h"
-#include "pages/taskbar/TaskMainSettings.h"
+#include "document/taskbar/TaskMainSettings.h"
 
 class CStateTabCtrl;
 

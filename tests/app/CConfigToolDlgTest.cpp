@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -106,8 +105,19 @@ class ConfigFileTest : public ::testing::Test {
         return done;
     }
 
-    QTemporaryDir dir;
-    std::string root = dir.path().toStdString();
+    // A fresh folder per test, removed with everything in it afterwards.
+    struct TempFolder {
+        std::string path = [] {
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "corvid-XXXXXX").string();
+            return std::string(mkdtemp(pattern.data()));
+        }();
+        ~TempFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } dir;
+    std::string root = dir.path;
     std::vector<std::function<void()>> cleanups;
 };
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/CPage.h"
 
 namespace gui {

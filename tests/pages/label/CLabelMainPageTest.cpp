@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
 

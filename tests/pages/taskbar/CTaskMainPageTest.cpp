@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
-#include "app/CStateTabCtrl.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 

@@ -1,0 +1,3 @@
+#include "document/label/DesktopSettings.h"
+
+void AppendDesktopSection(SettingText&, const DesktopSettings&, const std::string&) {}

@@ -1,0 +1,3 @@
+#include "document/label/LabelAnimationSettings.h"
+
+void AppendAnimationLines(SettingText&, const LabelAnimationSettings&, const LabelMainSettings&) {}

@@ -1,0 +1,3 @@
+#include "document/label/LabelEventsSettings.h"
+
+void AppendLabelEventsSection(SettingText&, const LabelEventsSettings&, const LabelMainSettings&) {}

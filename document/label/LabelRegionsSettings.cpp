@@ -1,0 +1,3 @@
+#include "document/label/LabelRegionsSettings.h"
+
+void AppendRegionSection(SettingText&, const LabelRegionsSettings&, const LabelMainSettings&) {}

@@ -1,0 +1,3 @@
+#include "document/label/LabelTextSettings.h"
+
+void AppendLabelTextSection(SettingText&, const LabelTextSettings&, const LabelMainSettings&) {}

@@ -1,0 +1,3 @@
+#include "document/label/ShortcutsSettings.h"
+
+void AppendShortcutSection(SettingText&, const ShortcutsSettings&, const LabelMainSettings&) {}

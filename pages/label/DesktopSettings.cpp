@@ -1,3 +1,0 @@
-#include "pages/label/DesktopSettings.h"
-
-void AppendDesktopSection(SettingText&, const DesktopSettings&, const std::string&) {}

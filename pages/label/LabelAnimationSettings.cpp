@@ -1,3 +1,0 @@
-#include "pages/label/LabelAnimationSettings.h"
-
-void AppendAnimationLines(SettingText&, const LabelAnimationSettings&, const LabelMainSettings&) {}

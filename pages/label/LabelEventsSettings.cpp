@@ -1,3 +1,0 @@
-#include "pages/label/LabelEventsSettings.h"
-
-void AppendLabelEventsSection(SettingText&, const LabelEventsSettings&, const LabelMainSettings&) {}

@@ -1,3 +1,0 @@
-#include "pages/label/LabelRegionsSettings.h"
-
-void AppendRegionSection(SettingText&, const LabelRegionsSettings&, const LabelMainSettings&) {}

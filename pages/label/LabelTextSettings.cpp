@@ -1,3 +1,0 @@
-#include "pages/label/LabelTextSettings.h"
-
-void AppendLabelTextSection(SettingText&, const LabelTextSettings&, const LabelMainSettings&) {}

@@ -1,3 +1,0 @@
-#include "pages/label/ShortcutsSettings.h"
-
-void AppendShortcutSection(SettingText&, const ShortcutsSettings&, const LabelMainSettings&) {}

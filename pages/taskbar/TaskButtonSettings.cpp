@@ -1,6 +1,0 @@
-#include "pages/taskbar/TaskButtonSettings.h"
-
-void AppendTaskbarImageSection(SettingText& out, const TaskButtonSettings&, const std::string&,
-                               const StateNames&) {
-    out.Line(TaskbarSectionComment("Taskbar Image Settings"));
-}

@@ -1,5 +1,0 @@
-#include "pages/taskbar/TaskEventsSettings.h"
-
-void AppendTaskbarEventsSection(SettingText& out, const TaskEventsSettings&, const std::string&) {
-    out.Line(TaskbarSectionComment("Taskbar Event Settings"));
-}

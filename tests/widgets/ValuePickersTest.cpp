@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "widgets/CFontDialog.h"
+#include "widgets/ValuePickers.h"
+#include "pages/CPage.h"
+#include "tests/support/GuiTest.h"
+
+namespace {
+
+TEST(ValuePickersTest, FileFiltersConvertToQtForm) {
+    EXPECT_EQ(QtFileFilter(kImageFilter),
+              "BMP Windows Bitmap (*.bmp);;PNG Portable Network Graphics (*.png)");
+    EXPECT_EQ(QtFileFilter(kCursorFilter), "Cursor (*.cur);;Animated Cursor (*.ani)");
+    EXPECT_EQ(QtFileFilter(kSoundFilter),
+              "WAV Sound Files (*.wav);;mp3 Sound Files (*.mp3);;midi Sound Files (*.mid)");
+    EXPECT_EQ(QtFileFilter(kRcBoxFilter), "RC Files (*.rc);;Box Files (*.box)");
+}
+
+struct FontProbeSettings {
+    std::string Font = "Arial";
+    std::string FontColor = "000000";
+    int FontBold = 0;
+    std::string FontHeight = "15";
+    int FontItalic = 0;
+    int FontUnderline = 0;
+};
+
+// A page with one font group, declared as the pages that have one do.
+class FontProbePage : public CPage {
+  public:
+    FontProbePage() : CPage("FontProbePage", nullptr) {}
+    void DeclareControls() override {
+        auto& f = fields;
+        Group("Font")
+            .Row()
+            .Edit(1, "Face", f.Font)
+            .Button(2, "Font")
+            .Click([this] {
+                PickFontInto({fields.Font, fields.FontColor, fields.FontBold, fields.FontHeight,
+                              fields.FontItalic, fields.FontUnderline});
+            })
+            .Row()
+            .Edit(3, "Colour", f.FontColor, kColourEdit)
+            .Edit(4, "Height", f.FontHeight)
+            .Row()
+            .Check(5, "Bold", f.FontBold)
+            .Check(6, "Italic", f.FontItalic)
+            .Check(7, "Underline", f.FontUnderline);
+    }
+    FontProbeSettings fields;
+};
+
+class FontPickerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { page.show(); }
+    FontProbePage page;
+};
+
+TEST_F(FontPickerTest, ChoiceFillsTheSixFields) {
+    struct Case {
+        const char* name;
+        double points;
+        int weight;
+        bool italic, underline;
+        QColor colour;
+        FontProbeSettings expected;
+    };
+    const Case cases[] = {
+        {"bold, fraction dropped",
+         10.5,
+         700,
+         true,
+         true,
+         Qt::red,
+         {"DejaVu Sans", "ff0000", 1, "10", 1, 1}},
+        {"semi-bold is not bold",
+         11.5,
+         600,
+         false,
+         false,
+         QColor(0, 0, 255),
+         {"DejaVu Sans", "0000ff", 0, "11", 0, 0}},
+        {"extra-bold is not bold",
+         12,
+         800,
+         false,
+         true,
+         Qt::black,
+         {"DejaVu Sans", "000000", 0, "12", 0, 1}},
+        {"regular",
+         9,
+         400,
+         true,
+         false,
+         QColor(0x12, 0x34, 0x56),
+         {"DejaVu Sans", "123456", 0, "9", 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(c.points);
+        font.setWeight(QFont::Weight(c.weight));
+        font.setItalic(c.italic);
+        font.setUnderline(c.underline);
+        auto answer = gui::AnswerFont(font, c.colour);
+        gui::Click(gui::Control(&page, 2));
+        ASSERT_TRUE(answer->answered);
+        EXPECT_EQ(answer->className, "CFontDialog");
+        const FontProbeSettings& f = page.fields;
+        EXPECT_EQ(f.Font, c.expected.Font);
+        EXPECT_EQ(f.FontColor, c.expected.FontColor);
+        EXPECT_EQ(f.FontBold, c.expected.FontBold);
+        EXPECT_EQ(f.FontHeight, c.expected.FontHeight);
+        EXPECT_EQ(f.FontItalic, c.expected.FontItalic);
+        EXPECT_EQ(f.FontUnderline, c.expected.FontUnderline);
+        EXPECT_EQ(gui::Control<QLineEdit>(&page, 4)->text(),
+                  QString::fromStdString(c.expected.FontHeight));
+        EXPECT_EQ(gui::Control<QCheckBox>(&page, 5)->isChecked(), c.expected.FontBold == 1);
+    }
+}
+
+TEST_F(FontPickerTest, CancelKeepsTheFieldsAndWhatWasTyped) {
+    gui::Retype(gui::Control(&page, 1), "Typed Face");
+    auto cancel = gui::CancelNextDialog();
+    gui::Click(gui::Control(&page, 2));
+    ASSERT_TRUE(cancel->answered);
+    EXPECT_EQ(page.fields.Font, "Typed Face");
+    EXPECT_EQ(gui::Control<QLineEdit>(&page, 1)->text(), "Typed Face");
+    EXPECT_EQ(page.fields.FontHeight, "15");
+}
+
+TEST_F(FontPickerTest, UserPicksFamilyStyleFractionalSizeEffectsAndColour) {
+    QFont shown;
+    auto answer = gui::AnswerNextDialog([&shown](QWidget* dialog) {
+        auto* ok = gui::Control<QPushButton>(dialog, 1);
+        auto* families = dialog->findChild<QListWidget*>("families");
+        auto* styles = dialog->findChild<QListWidget*>("styles");
+        auto* size = dialog->findChild<QComboBox*>("size");
+        // Nothing is chosen when the dialog opens.
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(families->currentRow(), -1);
+        EXPECT_EQ(size->currentText(), "");
+
+        gui::Type(dialog->findChild<QLineEdit*>("family"), "DejaVu Sans");
+        EXPECT_EQ(families->currentItem()->text(), "DejaVu Sans");
+        // The family's regular face is upright, whatever its style is called.
+        EXPECT_FALSE(dialog->property("currentFont").value<QFont>().italic());
+        EXPECT_EQ(dialog->property("currentFont").value<QFont>().weight(), QFont::Normal);
+
+        const auto bold = styles->findItems("Bold", Qt::MatchExactly);
+        EXPECT_EQ(bold.size(), 1);
+        if (bold.size() == 1)
+            QTest::mouseClick(styles->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              styles->visualItemRect(bold.first()).center());
+        gui::Retype(size->lineEdit(), "10.5");
+        gui::Click(dialog->findChild<QCheckBox*>("underline"));
+        gui::ChooseByKeyboard(dialog->findChild<QComboBox*>("colour"), "Red");
+        shown = dialog->property("currentFont").value<QFont>();
+        gui::Click(ok);
+    });
+    gui::Click(gui::Control(&page, 2));
+    ASSERT_TRUE(answer->answered);
+    EXPECT_EQ(shown.pointSizeF(), 10.5);
+    const FontProbeSettings& f = page.fields;
+    EXPECT_EQ(f.Font, "DejaVu Sans");
+    EXPECT_EQ(f.FontColor, "ff0000");
+    EXPECT_EQ(f.FontBold, 1);
+    EXPECT_EQ(f.FontHeight, "10");
+    EXPECT_EQ(f.FontItalic, 0);
+    EXPECT_EQ(f.FontUnderline, 1);
+}
+
+TEST(ValuePickersTest, FaceNameLeavesOutTheSourceOfATwiceInstalledFamily) {
+    QFont font;
+    font.setFamily("C059 [urw]");
+    EXPECT_EQ(FaceName(font), "C059");
+    font.setFamily("DejaVu Sans");
+    EXPECT_EQ(FaceName(font), "DejaVu Sans");
+}
+
+TEST(ValuePickersTest, FilePickerStartsInTheWorkingFolderEveryTime) {
+    QTemporaryDir elsewhere;
+    QFile file(elsewhere.filePath("sky.png"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString opened;
+    auto first = gui::AnswerNextDialog([&](QWidget* dialog) {
+        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+        gui::AcceptFile(dialog, file.fileName());
+    });
+    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "sky.png");
+    ASSERT_TRUE(first->answered);
+    EXPECT_EQ(opened, QDir::currentPath());
+
+    auto second = gui::AnswerNextDialog([&](QWidget* dialog) {
+        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "");
+    ASSERT_TRUE(second->answered);
+    EXPECT_EQ(opened, QDir::currentPath());  // not the folder of the last pick
+}
+
+TEST(FontDialogTest, ListsTheFamiliesOnlyWhenShown) {
+    CFontDialog dialog;
+    auto* families = dialog.findChild<QListWidget*>("families");
+    EXPECT_EQ(families->count(), 0);
+    dialog.show();
+    EXPECT_GT(families->count(), 0);
+    EXPECT_FALSE(families->findItems("DejaVu Sans", Qt::MatchExactly).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+class QTabBar;
+
+// Tab control whose tabs can be switched off: a disabled tab is drawn grey and can be selected
+// neither by the user (mouse or keyboard) nor by the program. Each tab shows one page, a child
+// widget placed inside the control below the tabs; the control does not own the pages' lifetime
+// beyond Qt's parent-child rule.
+class CStateTabCtrl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CStateTabCtrl(QWidget* parent = nullptr);
+
+    // Appends a tab for the page and returns its index. The first page is shown, later ones hidden.
+    int InsertPage(QWidget* page, const QString& caption, int image = 0);
+    void SetTabEnabled(int index, int enabled);
+    Q_INVOKABLE int IsTabEnabled(int index) const;
+    // Selects the tab and shows its page; false (and nothing changes) when the tab is disabled.
+    Q_INVOKABLE bool SelectTab(int index);
+
+    int CurrentTab() const;
+    int Count() const;
+    QWidget* Page(int index) const;
+    QTabBar* TabBar() const { return bar_; }
+    // Where pages sit inside the control: 4 pixels in, just below the tabs.
+    QPoint PageOrigin() const;
+    // Puts the page's focusable controls right after the tabs in the tab order. A page that makes
+    // its controls late has whoever knows it call this again once they exist.
+    void ChainAfterTabs(QWidget* page);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void OnCurrentChanged(int index);
+    void ShowOnly(int index);
+    void PlacePage(QWidget* page) const;
+    void StepSelection(int direction, bool wrap);
+    int NextEnabled(int from, int direction, bool wrap) const;
+
+    QTabBar* bar_;
+    std::vector<QWidget*> pages_;
+    std::vector<int> enabled_;
+    int previous_ = 0;        // the tab that was selected before the user's change
+    bool selecting_ = false;  // the program is changing the selection
+};

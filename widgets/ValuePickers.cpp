@@ -1,0 +1,79 @@
+#include "widgets/ValuePickers.h"
+
+#include "widgets/CFontDialog.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+QString QtFileFilter(const char* filter) {
+    const QStringList parts = QString::fromLatin1(filter).split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& text = parts[i];
+        if (text.isEmpty()) break;  // the closing "||"
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        // Texts such as "RC Files (*.rc)" already show their pattern; Qt reads it from there.
+        entries << (text.endsWith(u')') ? text : text + " (" + patterns + ")");
+    }
+    return entries.join(";;");
+}
+
+QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result) {
+    // Every pick starts afresh in the working folder, not where the last one ended.
+    QFileDialog dialog(parent, QString(), QDir::currentPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(must == FileMust::Exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFileFilter(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    return result == FileResult::FullPath ? chosen.absoluteFilePath() : chosen.fileName();
+}
+
+std::optional<std::string> PickColour(QWidget* parent) {
+    QColorDialog dialog(Qt::black, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return RgbHex(dialog.selectedColor());
+}
+
+std::string RgbHex(const QColor& colour) {
+    const QColor c = colour.toRgb();
+    return QString::asprintf("%02x%02x%02x", c.red(), c.green(), c.blue()).toStdString();
+}
+
+int FontWeight(const QFont& font) {
+    return std::clamp(int(font.weight()), 1, 1000);
+}
+
+QString FaceName(const QFont& font) {
+    // A family installed from two sources is listed as "Name [source]"; the face is the name.
+    QString family = font.family();
+    static const QRegularExpression source(QStringLiteral(R"(\s*\[[^\]]*\]$)"));
+    return family.remove(source);
+}
+
+FontChoice MakeFontChoice(const QFont& font, const QColor& colour) {
+    FontChoice choice;
+    choice.face = FaceName(font).toStdString();
+    choice.colour = RgbHex(colour);
+    choice.bold = FontWeight(font) == 700 ? 1 : 0;
+    // Sizes are counted in tenths of a point; the field takes whole points.
+    const int tenths = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 10)) : 0;
+    choice.size = std::to_string(tenths / 10);
+    choice.italic = font.italic() ? 1 : 0;
+    choice.underline = font.underline() ? 1 : 0;
+    return choice;
+}
+
+std::optional<FontChoice> PickFont(QWidget* parent) {
+    CFontDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return MakeFontChoice(dialog.currentFont(), dialog.currentColor());
+}
