@@ -21,6 +21,14 @@ class SettingText {
     std::string text_;
 };
 
+// The Add buttons of list boxes (remove, hook, region and shortcut lines): appends a line that
+// ends with CR LF to the list. A hand-typed last line without a line end gets one first, so the
+// two never run into one line.
+inline void AddListLine(std::string& list, std::string_view line) {
+    if (!list.empty() && !list.ends_with("\r\n")) list += "\r\n";
+    list += line;
+}
+
 // "; ----------------Title----------------" (label side) and
 // "; --------------Title--------------" (taskbar side).
 inline std::string LabelSectionComment(std::string_view title) {

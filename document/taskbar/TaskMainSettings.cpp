@@ -11,8 +11,7 @@ std::string TaskbarRemoveLine(const TaskMainSettings& s) {
 }
 
 void AddTaskbarRemoveLine(TaskMainSettings& s) {
-    if (!s.RemoveLines.empty() && !s.RemoveLines.ends_with("\r\n")) s.RemoveLines += "\r\n";
-    s.RemoveLines += TaskbarRemoveLine(s);
+    AddListLine(s.RemoveLines, TaskbarRemoveLine(s));
 }
 
 void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
