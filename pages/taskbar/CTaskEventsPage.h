@@ -1,13 +1,17 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/taskbar/TaskEventsSettings.h"
+#include "pages/CPage.h"
 
-// Events: button and taskbar actions.
+// Events: commands the taskbar runs on its own events, and what each mouse button does to a task
+// button. The page has no buttons and no handlers; every control is always enabled.
 class CTaskEventsPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CTaskEventsPage(QWidget* parent = nullptr);
 
     TaskEventsSettings fields;
+
+  protected:
+    void DeclareControls() override;
 };
