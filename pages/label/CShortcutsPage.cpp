@@ -1,3 +1,97 @@
 #include "pages/label/CShortcutsPage.h"
 
+#include "pages/label/CLabelMainPage.h"
+
+namespace {
+// Everything "Use Shortcut2 Emulation" switches: edits, check boxes, buttons, then the list.
+constexpr int kSwitched[] = {1073, 1003, 1004, 1005, 1006, 1007, 1013, 1014, 1015,
+                             1070, 1071, 1139, 1140, 1149, 1075, 1076, 1118, 1069,
+                             1008, 1009, 1141, 1142, 1147, 1074, 1121};
+constexpr int kList = 1121;
+constexpr const char* kListCaption = "Already Added Shortcuts";
+
+constexpr EditStyle kCentred{.center = true};
+}  // namespace
+
 CShortcutsPage::CShortcutsPage(QWidget* parent) : CPage("CShortcutsPage", parent) {}
+
+// One line per grid row, as the page shows it.
+// clang-format off
+void CShortcutsPage::DeclareControls() {
+    auto& f = fields;
+    Header()
+        .Row().Check(1068, "Use Shortcut2 Emulation", f.UseShortcut2).Click([this] { OnUseShortcut2(); });
+
+    Group("Shortcut")
+        .Row().Edit(1073, "Shortcut2 Caption", f.ShortcutCaption).Span(3)
+        .Row().Edit(1003, "X Position", f.ShortcutX, kCentred)
+              .Check(1075, "X Relative To Pre-Shortcut", f.ShortcutXRelative).Span(2)
+        .Row().Edit(1004, "Y Position", f.ShortcutY, kCentred)
+              .Check(1076, "Y Relative To Pre-Shortcut", f.ShortcutYRelative).Span(2)
+        .Row().Edit(1070, "Shortcut Group", f.ShortcutGroup, kCentred)
+              .Edit(1071, "Shortcut Flags*", f.ShortcutFlags, kCentred)
+        .ColumnStretch(5, 0);
+
+    Group("Images And Sounds")
+        .Row().Edit(1005, {}, f.ShortcutNormalImage)
+              .Button(1069, "Normal Image").Click([this] { PickFileInto(fields.ShortcutNormalImage, kImageFilter); })
+        .Row().Edit(1006, {}, f.ShortcutHoverImage)
+              .Button(1008, "Hover Image").Click([this] { PickFileInto(fields.ShortcutHoverImage, kImageFilter); })
+        .Row().Edit(1007, {}, f.ShortcutPressedImage)
+              .Button(1009, "Pressed Image").Click([this] { PickFileInto(fields.ShortcutPressedImage, kImageFilter); })
+        .Row().Edit(1139, {}, f.ShortcutHoverSound)
+              .Button(1141, "Hover Sound").Click([this] { PickFileInto(fields.ShortcutHoverSound, kSoundFilter); })
+        .Row().Edit(1140, {}, f.ShortcutPressedSound)
+              .Button(1142, "Pressed Sound").Click([this] { PickFileInto(fields.ShortcutPressedSound, kSoundFilter); })
+        .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Group("Click Actions")
+        .Row().Edit(1013, "Leftclick Action(s)", f.ShortcutLeftAction)
+        .Row().Edit(1015, "Middleclick Action(s)", f.ShortcutMiddleAction)
+        .Row().Edit(1014, "Rightclick Action(s)", f.ShortcutRightAction)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    NextColumn();
+    Group("Shortcut Configuration File")
+        .Row().Edit(1149, {}, f.ShortcutConfigFile)
+        .Row().Button(1147, "Config File (only if flag \"S\" is set)")
+              .Click([this] { PickFileInto(fields.ShortcutConfigFile, kRcBoxFilter, FileResult::FullPath); })
+        .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Group(kListCaption)
+        .Row().Check(1118, "Hook Shortcut Into This Label", f.HookShortcut)
+              .Button(1074, "Add Shortcut To Use").Click([this] { OnAddShortcut(); })
+        .Row().MultiEdit(kList, {}, f.AddedShortcuts).Span(2)
+        .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
+}
+// clang-format on
+
+void CShortcutsPage::OpenPage() {
+    Control(kList)->setAccessibleName(
+        kListCaption);  // the list has its group's title instead of a caption
+    Control(kList)->setMinimumHeight(280);
+    PutFields();
+    // Until the emulation is switched on only its switch and the list can be used.
+    EnableShortcutControls(false);
+    EnableControl(kList, true);
+}
+
+void CShortcutsPage::EnableShortcutControls(bool enable) {
+    for (int id : kSwitched) EnableControl(id, enable);
+}
+
+void CShortcutsPage::OnUseShortcut2() {
+    ReadControls();
+    EnableShortcutControls(fields.UseShortcut2 == 1);
+}
+
+void CShortcutsPage::OnAddShortcut() {
+    ReadControls();
+    std::string label;
+    if (mainPage_) {
+        mainPage_->ReadControls();
+        label = mainPage_->fields.LabelName;
+    }
+    AddShortcut(fields, label);
+    PutFields();
+}

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/label/ShortcutsSettings.h"
+#include "pages/CPage.h"
 
 class CLabelMainPage;
 
-// Shortcuts: shortcut emulation lines.
+// Shortcuts: composes shortcut lines for the label's shortcut emulation and collects them in a
+// list the user may also edit by hand.
 class CShortcutsPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CShortcutsPage(QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
     void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
 
     ShortcutsSettings fields;
 
-private:
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    void OnUseShortcut2();
+    void OnAddShortcut();
+    void EnableShortcutControls(bool enable);
+
     CLabelMainPage* mainPage_ = nullptr;
 };
