@@ -45,13 +45,15 @@ class LabelPagesFixture : public ::testing::Test {
         return wrong;
     }
     // The page's static texts (captions and notes).
-    static QStringList Texts(QWidget* page) {
+    static QStringList Texts(CPage* page) {
+        page->BuildControls();
         QStringList texts;
         for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
         return texts;
     }
     // The titles of the page's group boxes, in the order the page declares them.
-    static QStringList Groups(QWidget* page) {
+    static QStringList Groups(CPage* page) {
+        page->BuildControls();
         QStringList titles;
         for (const QGroupBox* box : page->findChildren<QGroupBox*>()) titles << box->title();
         return titles;
