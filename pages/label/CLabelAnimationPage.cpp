@@ -15,7 +15,7 @@ CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimati
 void CLabelAnimationPage::DeclareControls() {
     auto& f = fields;
     Header().Row().Note("Important:\nFor an Animation, you also HAVE to set an \"Normal Image\", "
-                        "otherwise it could crash, or do not work");
+                        "otherwise it could crash, or do not work").Span(8);
 
     Group("Required Settings For Animation")
         .Row().Button(1016, "Frame Image").Click([this] { PickFileInto(fields.ImageFrame, kImageFilter); })
@@ -28,7 +28,8 @@ void CLabelAnimationPage::DeclareControls() {
         .Row().Edit(1018, "Frame Height", f.FrameHeight, kSize)
               .Edit(1028, "Hover Frame Height", f.HoverFrameHeight, kSize)
         .Row().Edit(1019, "Frame Count ", f.FrameCount, kCount)
-              .Edit(1029, "Hover Frame Count ", f.HoverFrameCount, kCount);
+              .Edit(1029, "Hover Frame Count ", f.HoverFrameCount, kCount)
+        .ColumnStretch(5, 0);
 
     Area()
         .Row().Edit(1014, "FrameLoops", f.FrameLoops, kLoops)
@@ -37,10 +38,18 @@ void CLabelAnimationPage::DeclareControls() {
 
     Area()
         .Row().Note("Attention: Special Format!\nThe Hover Image MUST contain all animation frames "
-                    "(all same width and height) in a row (left to right).")
+                    "(all same width and height) in a row (left to right).").Span(8)
         .Row().Note("This (Hover)FrameCount*(Hover)FrameWidth must be indentical to the "
                     "(label-name)HoverFrames file width. In any other case your animation will "
                     "look kinda weird.\nExample:\nA animation frames file with 5 frames with a "
-                    "size of 32x32 must have the size 160x32.");
+                    "size of 32x32 must have the size 160x32.").Span(8);
 }
 // clang-format on
+
+void CLabelAnimationPage::OpenPage() {
+    // Sizes, counts and loops hold a few digits; the file names take the room.
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16;
+    for (int id : {1017, 1018, 1019, 1027, 1028, 1029, 1014, 1026, 1020})
+        Control(id)->setMaximumWidth(width);
+    PutFields();
+}

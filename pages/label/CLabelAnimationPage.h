@@ -14,4 +14,5 @@ class CLabelAnimationPage : public CPage {
 
   protected:
     void DeclareControls() override;
+    void OpenPage() override;
 };

@@ -16,19 +16,26 @@ void CLabelHookPage::DeclareControls() {
     auto& f = fields;
     Group("Hook Other Modules Into This Label")
         .Row().Check(1099, "Hook ClockWork Into This Label", f.HookClockWork)
-              .Check(1098, "Hook LSXCommand Into This Label", f.HookLSXCommand)
+        .Row().Check(1098, "Hook LSXCommand Into This Label", f.HookLSXCommand)
         .Row().Check(1101, "Hook Rainmeter Into This Label", f.HookRainmeter)
-              .Check(1095, "Hook Taskbar Into This Label", f.HookTaskbar)
+        .Row().Check(1095, "Hook Taskbar Into This Label", f.HookTaskbar)
         .Row().Check(1096, "Hook Tasks Into This Label", f.HookTasks)
-              .Check(1097, "Hook VTray Into This Label", f.HookVTray)
+        .Row().Check(1097, "Hook VTray Into This Label", f.HookVTray)
         .Row().Check(1126, "Hook RabitVWM Into This Label", f.HookRabitVWM)
-              .Check(1100, "Hook Quillon Into This Label", f.HookQuillon);
+        .Row().Check(1100, "Hook Quillon Into This Label", f.HookQuillon);
 
     Area()
         .Row().Check(1093, "Hook This Label Into LSBox Or Other Label", f.HookIntoOther)
               .Click([this] { OnHookIntoOther(); });
 
-    // Captions in the first and third cells; the picked file names take the rest of their row.
+    Group("Hook Another Label Into This Label")
+        .Row().Edit(1115, "Enter Labelname To Hook", f.LabelToHook)
+        .Row().Button(1114, "Add Label To Use").Span(2).Click([this] { OnAddLabel(); })
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    // The slider form, then the list that both Add buttons fill: its lines are long. Captions in
+    // the first and third cells; the picked file names take the rest of their row.
+    NextColumn();
     Group("Hook LSSlider Into This Label")
         .Row().Edit(1103, "Caption", f.SliderCaption).Span(3)
         .Row().Edit(1104, "X", f.SliderX).Edit(1105, "Y", f.SliderY)
@@ -40,16 +47,12 @@ void CLabelHookPage::DeclareControls() {
         .Row().Button(1113, "Choose Handle")
               .Click([this] { PickFileInto(fields.SliderHandle, kImageFilter); })
               .Edit(1111, {}, f.SliderHandle).Span(3)
-        .Row().Button(1102, "Add LSSlider To Use").Span(4).Click([this] { OnAddSlider(); });
-
-    NextColumn();
-    Group("Hook Another Label Into This Label")
-        .Row().Edit(1115, "Enter Labelname To Hook", f.LabelToHook)
-        .Row().Button(1114, "Add Label To Use").Span(2).Click([this] { OnAddLabel(); });
+        .Row().Button(1102, "Add LSSlider To Use").Span(4).Click([this] { OnAddSlider(); })
+        .ColumnStretch(5, 0);
 
     Area()
         .Row().Note("Hooked Labels")
-        .Row().MultiEdit(1122, {}, f.HookedLabels).Span(2);
+        .Row().MultiEdit(1122, {}, f.HookedLabels).Span(6);
 }
 // clang-format on
 

@@ -80,8 +80,8 @@ TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {
         EXPECT_EQ(At<QPushButton>(id)->text(), caption);
     }
     EXPECT_EQ(Groups(page),
-              QStringList({"Hook Other Modules Into This Label", "Hook LSSlider Into This Label",
-                           "Hook Another Label Into This Label"}));
+              QStringList({"Hook Other Modules Into This Label",
+                           "Hook Another Label Into This Label", "Hook LSSlider Into This Label"}));
     EXPECT_TRUE(Texts(page).contains("Hooked Labels"));
     for (QWidget* control : page->findChildren<QWidget*>())
         if (!control->objectName().isEmpty() && control->objectName()[0].isDigit())
