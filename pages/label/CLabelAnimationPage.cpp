@@ -1,3 +1,55 @@
 #include "pages/label/CLabelAnimationPage.h"
 
+namespace {
+constexpr EditStyle kSize{.maxLength = 3, .center = true};
+constexpr EditStyle kCount{.maxLength = 3, .digits = true, .center = true};
+constexpr EditStyle kLoops{.maxLength = 2, .digits = true, .center = true};
+constexpr EditStyle kDelay{.maxLength = 2};
+}  // namespace
+
 CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimationPage", parent) {}
+
+// One line per grid row, as the page shows it: the normal animation on the left, the hover
+// animation on the right.
+// clang-format off
+void CLabelAnimationPage::DeclareControls() {
+    auto& f = fields;
+    Header().Row().Note("Important:\nFor an Animation, you also HAVE to set an \"Normal Image\", "
+                        "otherwise it could crash, or do not work").Span(8);
+
+    Group("Required Settings For Animation")
+        .Row().Button(1016, "Frame Image").Click([this] { PickFileInto(fields.ImageFrame, kImageFilter); })
+              .Edit(1015, {}, f.ImageFrame)
+              .Button(1022, "Hover Frames Image")
+              .Click([this] { PickFileInto(fields.HoverImageFrame, kImageFilter); })
+              .Edit(1021, {}, f.HoverImageFrame)
+        .Row().Edit(1017, "Frame Width ", f.FrameWidth, kSize)
+              .Edit(1027, "Hover Frame Width ", f.HoverFrameWidth, kSize)
+        .Row().Edit(1018, "Frame Height", f.FrameHeight, kSize)
+              .Edit(1028, "Hover Frame Height", f.HoverFrameHeight, kSize)
+        .Row().Edit(1019, "Frame Count ", f.FrameCount, kCount)
+              .Edit(1029, "Hover Frame Count ", f.HoverFrameCount, kCount)
+        .ColumnStretch(5, 0);
+
+    Area()
+        .Row().Edit(1014, "FrameLoops", f.FrameLoops, kLoops)
+              .Edit(1026, "HoverFrameLoops", f.HoverFrameLoops, kLoops)
+        .Row().Edit(1020, "Frame Delay ", f.FrameDeley, kDelay);
+
+    Area()
+        .Row().Note("Attention: Special Format!\nThe Hover Image MUST contain all animation frames "
+                    "(all same width and height) in a row (left to right).").Span(8)
+        .Row().Note("This (Hover)FrameCount*(Hover)FrameWidth must be indentical to the "
+                    "(label-name)HoverFrames file width. In any other case your animation will "
+                    "look kinda weird.\nExample:\nA animation frames file with 5 frames with a "
+                    "size of 32x32 must have the size 160x32.").Span(8);
+}
+// clang-format on
+
+void CLabelAnimationPage::OpenPage() {
+    // Sizes, counts and loops hold a few digits; the file names take the room.
+    const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16;
+    for (int id : {1017, 1018, 1019, 1027, 1028, 1029, 1014, 1026, 1020})
+        Control(id)->setMaximumWidth(width);
+    PutFields();
+}

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/label/LabelAnimationSettings.h"
+#include "pages/CPage.h"
 
-// Animation: frame animation for the normal and hover look.
+// Animation: frame animation for the normal and the hover look. The Main Settings page switches
+// the hover controls off while the label is ghosted.
 class CLabelAnimationPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CLabelAnimationPage(QWidget* parent = nullptr);
 
     LabelAnimationSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
 };

@@ -1,3 +1,89 @@
 #include "pages/label/CLabelRegionsPage.h"
 
+#include <array>
+
+#include "pages/label/CLabelMainPage.h"
+
+namespace {
+// Each group's edits (Left, Top, Right, Bottom, Action) and its Add button.
+constexpr std::array<int, 18> kGroupControls{1040, 1042, 1044, 1041, 1043, 1055, 1046, 1048, 1045,
+                                             1047, 1049, 1056, 1051, 1053, 1050, 1052, 1054, 1057};
+constexpr EditStyle kCoordinate{.center = true};
+}  // namespace
+
 CLabelRegionsPage::CLabelRegionsPage(QWidget* parent) : CPage("CLabelRegionsPage", parent) {}
+
+void CLabelRegionsPage::DeclareControls() {
+    auto& f = fields;
+    Header().Row().Check(1058, "Use Label Regions", f.UseLabelRegions).Click([this] {
+        OnUseLabelRegions();
+    });
+
+    struct Region {
+        const char* title;
+        int left, top, right, bottom, action, add;
+        const char* addCaption;
+        std::string &leftField, &topField, &rightField, &bottomField, &actionField;
+        RegionButton button;
+    };
+    const Region regions[] = {
+        {"On Left Click Region", 1040, 1042, 1044, 1041, 1043, 1055,
+         "Add Left Click Regions To Use", f.LeftClickRegionLeft, f.LeftClickRegionTop,
+         f.LeftClickRegionRight, f.LeftClickRegionBottom, f.LeftClickRegionAction,
+         RegionButton::Left},
+        {"On Right Click Region", 1046, 1048, 1045, 1047, 1049, 1056,
+         "Add Right Click Regions To Use", f.RightClickRegionLeft, f.RightClickRegionTop,
+         f.RightClickRegionRight, f.RightClickRegionBottom, f.RightClickRegionAction,
+         RegionButton::Right},
+        {"On Middle Click Region", 1051, 1053, 1050, 1052, 1054, 1057,
+         "Add Middle Click Regions To Use", f.MiddleClickRegionLeft, f.MiddleClickRegionTop,
+         f.MiddleClickRegionRight, f.MiddleClickRegionBottom, f.MiddleClickRegionAction,
+         RegionButton::Middle},
+    };
+    // The four coordinates on one row, the action below them, the Add button below that.
+    for (const Region& r : regions) {
+        const RegionButton button = r.button;
+        Group(r.title)
+            .Row()
+            .Edit(r.left, "Left", r.leftField, kCoordinate)
+            .Edit(r.top, "Top", r.topField, kCoordinate)
+            .Edit(r.right, "Right", r.rightField, kCoordinate)
+            .Edit(r.bottom, "Bottom", r.bottomField, kCoordinate)
+            .Row()
+            .Edit(r.action, "Action", r.actionField)
+            .Span(7)
+            .Row()
+            .Button(r.add, r.addCaption)
+            .Span(8)
+            .Click([this, button] { OnAdd(button); })
+            .ColumnStretch(7, 1);
+    }
+    Area().Row().MultiEdit(1123, {}, f.RegionLines).Span(8);
+}
+
+void CLabelRegionsPage::OpenPage() {
+    Control(1123)->setAccessibleName("Region Lines");
+    Control(1123)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
+    PutFields();
+    EnableGroups();
+}
+
+void CLabelRegionsPage::EnableGroups() {
+    for (int id : kGroupControls) EnableControl(id, fields.UseLabelRegions == 1);
+}
+
+void CLabelRegionsPage::OnUseLabelRegions() {
+    ReadControls();
+    EnableGroups();
+}
+
+void CLabelRegionsPage::OnAdd(RegionButton button) {
+    ReadControls();
+    std::string label = LabelMainSettings{}.LabelName;
+    if (mainPage_) {
+        mainPage_->ReadControls();  // the label name as typed now
+        label = mainPage_->fields.LabelName;
+    }
+    AddRegionLine(fields, button, label);
+    PutFields();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/CConfigToolDlg.h"
+#include "pages/label/CLabelMainPage.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
+
+// The open main window, for tests of a label page and of what the Main Settings page switches on
+// it. Show(tab) brings a label tab to the front as a user does.
+class LabelPagesFixture : public ::testing::Test {
+  protected:
+    void SetUp() override { window.show(); }
+
+    void Show(int tab) {
+        gui::ClickTab(tabs, tab);
+        ASSERT_EQ(tabs->TabBar()->currentIndex(), tab);
+    }
+    // A user's click on a check box: on its indicator, since the box may be wider than its caption.
+    static void Toggle(QWidget* widget) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        ASSERT_NE(button, nullptr);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicator.center());
+    }
+    // The ids among these whose enabled state is not the expected one.
+    static std::vector<int> NotEnabled(QWidget* page, const std::vector<int>& ids, bool enabled) {
+        std::vector<int> wrong;
+        for (int id : ids)
+            if (gui::Control(page, id)->isEnabled() != enabled) wrong.push_back(id);
+        return wrong;
+    }
+    // The page's static texts (captions and notes).
+    static QStringList Texts(CPage* page) {
+        page->BuildControls();
+        QStringList texts;
+        for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    }
+    // The titles of the page's group boxes, in the order the page declares them.
+    static QStringList Groups(CPage* page) {
+        page->BuildControls();
+        QStringList titles;
+        for (const QGroupBox* box : page->findChildren<QGroupBox*>()) titles << box->title();
+        return titles;
+    }
+    void TypeLabelName(const QString& name) {
+        Show(0);
+        gui::Retype(gui::Control(window.Label().main, 1006), name);
+    }
+    std::string Text() { return window.BuildLabelText(false); }
+    bool Has(const std::string& lines) { return Text().find(lines) != std::string::npos; }
+
+    CConfigToolDlg window;
+    CStateTabCtrl* tabs = window.LabelTabs();
+};
