@@ -43,7 +43,7 @@ std::size_t MaxFolderPathLength(PathPlatform platform) {
 
 bool IsValidFolderName(std::string_view name) {
     if (name.empty() || IsEdgeCharacter(name.front()) || IsEdgeCharacter(name.back())) return false;
-    return name.find_first_of(std::string_view("\"*/:<>?\\|\0", 10)) == std::string_view::npos;
+    return name.find_first_of(std::string_view("\"*/:<>?\\|\r\n\0", 12)) == std::string_view::npos;
 }
 
 FolderWalk WalkFolder(std::string_view path, bool checkOnly, PathPlatform platform) {

@@ -26,7 +26,8 @@ constexpr PathPlatform HostPathPlatform() {
 std::size_t MaxFolderPathLength(PathPlatform platform);
 
 // False for an empty name, one whose first or last character is a tab, a space or a dot, and one
-// that holds any of " * / : < > ? \ | or a NUL (which would end the name early in a system call).
+// that holds any of " * / : < > ? \ |, a line break (the path goes into one setting line) or a NUL
+// (which would end the name early in a system call).
 bool IsValidFolderName(std::string_view name);
 
 // What walking a path gave: code 0 (well formed; when creating, every level exists), 1 (not well

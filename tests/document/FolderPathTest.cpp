@@ -84,9 +84,9 @@ TEST(FolderPathTest, WellFormedPathsOfBothPlatforms) {
 
 TEST(FolderPathTest, EachForbiddenCharacterMakesANameInvalid) {
     EXPECT_TRUE(IsValidFolderName("a b.c"));
-    for (char c : std::string("\"*/:<>?\\|\0", 10)) {
+    for (char c : std::string("\"*/:<>?\\|\r\n\0", 12)) {
         const std::string name = std::string("a") + c + "b";
-        SCOPED_TRACE(c == '\0' ? std::string("NUL") : std::string(1, c));
+        SCOPED_TRACE(int(c));
         EXPECT_FALSE(IsValidFolderName(name));
         EXPECT_FALSE(IsValidFolderName(std::string(1, c)));
         // In a path the platform's own separator splits the name instead.
