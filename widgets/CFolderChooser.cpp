@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -73,6 +74,9 @@ void CFolderChooser::FillTree() {
     model_->setRootPath(QString());  // the whole tree; folders are read as they are opened
     tree_->setModel(model_);
     for (int column = 1; column < model_->columnCount(); ++column) tree_->hideColumn(column);
+    // Long names scroll sideways instead of being cut short.
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &CFolderChooser::ItemSelected);
 
@@ -80,16 +84,21 @@ void CFolderChooser::FillTree() {
         model_->index(initialFolder_.isEmpty() ? QDir::currentPath() : initialFolder_);
     tree_->setCurrentIndex(start);
     tree_->scrollTo(start);
-    // Its siblings arrive later, which moves it: keep it in view until they are there.
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
-        const QModelIndex current = tree_->currentIndex();
-        if (current.isValid() && model_->filePath(current.parent()) == folder)
-            tree_->scrollTo(current);
-    });
+    // The folders around it are listed and sorted later, which moves it: keep it in view until
+    // the user moves or scrolls.
+    following_ = true;
+    const auto follow = [this] {
+        if (following_) tree_->scrollTo(tree_->currentIndex());
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, follow, Qt::QueuedConnection);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, follow, Qt::QueuedConnection);
+    connect(tree_->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
     tree_->setFocus();
 }
 
 void CFolderChooser::ItemSelected(const QModelIndex& current) {
+    following_ = false;
     // Only a local folder can be checked and created; anything else leaves the edit empty.
     const std::string path =
         current.isValid() ? LocalFolderPath(model_->filePath(current).toStdString()) : "";

@@ -54,4 +54,5 @@ class CFolderChooser : public QDialog {
     QFileSystemModel* model_ = nullptr;
     QString path_;
     bool accepted_ = false;
+    bool following_ = false;  // the view keeps the starting folder in sight
 };
