@@ -1,3 +1,117 @@
 #include "pages/label/CLabelEventsPage.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <array>
+
+#include "widgets/CFolderChooser.h"
+
+namespace {
+// Per mouse button: its click-kind check box, the click edits (up, down) it enables while set and
+// the double click edit it enables while cleared.
+struct ClickSet {
+    int check, up, down, twice;
+};
+constexpr std::array<ClickSet, 3> kClickSets{{
+    {1127, 1005, 1166, 1006},
+    {1128, 1007, 1167, 1008},
+    {1129, 1009, 1168, 1010},
+}};
+
+const ComboItems kDropActions{{"move", "copy", "delete files"}, true};
+}  // namespace
+
 CLabelEventsPage::CLabelEventsPage(QWidget* parent) : CPage("CLabelEventsPage", parent) {}
+
+// clang-format off
+void CLabelEventsPage::DeclareControls() {
+    auto& f = fields;
+    Header()
+        .Row().DropList(1061, "On Drop", f.OnDropAction, kDropActions)
+              .Edit(1004, {}, f.OnDropPath)
+              .Button(1062, "Choose Path").Click([this] { ChoosePath(); })
+        .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Area()
+        .Row().Edit(1060, "On Enter", f.OnEnter)
+        .Row().Edit(1003, "On Leave", f.OnLeave)
+        .Row().Edit(1011, "On Text Change", f.OnTextChange)
+        .Row().Edit(1014, "On Resize", f.OnResize)
+        .Row().Edit(1015, "On Move", f.OnMove)
+        .Row().Edit(1013, "On Mouse Wheel Up", f.OnWheelUp)
+        .Row().Edit(1012, "On Mouse Wheel Down", f.OnWheelDown)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    // The check box beside a button's click actions: set, they are used; cleared, the double
+    // click action is.
+    NextColumn();
+    Group("Left Click Actions")
+        .Row().Edit(1005, "On Left Click (Up)", f.OnLeftClick)
+              .Check(1127, {}, f.LeftSingleClick).Click([this] { OnSingleClick(Left); })
+        .Row().Edit(1166, "On Left Click Down", f.OnLeftClickDown)
+        .Row().Edit(1006, "On Left Double Click", f.OnLeftDoubleClick)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+    Group("Middle Click Actions")
+        .Row().Edit(1007, "On Middle Click (Up)", f.OnMiddleClick)
+              .Check(1128, {}, f.MiddleSingleClick).Click([this] { OnSingleClick(Middle); })
+        .Row().Edit(1167, "On Middle Click Down", f.OnMiddleClickDown)
+        .Row().Edit(1008, "On Middle Double Click", f.OnMiddleDoubleClick)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+    Group("Right Click Actions")
+        .Row().Edit(1009, "On Right Click (Up)", f.OnRightClick)
+              .Check(1129, {}, f.RightSingleClick).Click([this] { OnSingleClick(Right); })
+        .Row().Edit(1168, "On Right Click Down", f.OnRightClickDown)
+        .Row().Edit(1010, "On Right Double Click", f.OnRightDoubleClick)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+}
+// clang-format on
+
+void CLabelEventsPage::OpenPage() {
+    // The three click groups stand one above the other: their captions share one width, so that
+    // their edits line up.
+    const QList<QGroupBox*> groups = findChildren<QGroupBox*>();
+    int captionWidth = 0;
+    for (QGroupBox* group : groups)
+        for (QLabel* caption : group->findChildren<QLabel*>())
+            captionWidth = qMax(captionWidth, caption->sizeHint().width());
+    for (QGroupBox* group : groups)
+        if (auto* grid = qobject_cast<QGridLayout*>(group->layout()))
+            grid->setColumnMinimumWidth(0, captionWidth);
+
+    // The check boxes have no caption of their own; their group's title names them.
+    Control(1127)->setAccessibleName("Left Click Actions");
+    Control(1128)->setAccessibleName("Middle Click Actions");
+    Control(1129)->setAccessibleName("Right Click Actions");
+    PutFields();
+    for (Button button : {Left, Middle, Right}) EnableClickEdits(button);
+}
+
+void CLabelEventsPage::OnSingleClick(Button button) {
+    ReadControls();
+    EnableClickEdits(button);
+}
+
+void CLabelEventsPage::EnableClickEdits(Button button) {
+    const ClickSet& set = kClickSets[button];
+    const int single = button == Left     ? fields.LeftSingleClick
+                       : button == Middle ? fields.MiddleSingleClick
+                                          : fields.RightSingleClick;
+    // Values in disabled edits stay; the section leaves them out.
+    EnableControl(set.up, single == 1);
+    EnableControl(set.down, single == 1);
+    EnableControl(set.twice, single == 0);
+}
+
+void CLabelEventsPage::ChoosePath() {
+    // What was typed elsewhere on the page reaches its field first, so putting the fields back
+    // keeps it.
+    ReadControls();
+    CFolderChooser chooser("Please choose Folder:",
+                           "The Files will be moved/copied in this Folder.");
+    if (chooser.DoModal() == 1) {
+        const QString path = chooser.GetFolderPath();
+        if (chooser.CheckFolder(path) == 0) fields.OnDropPath = path.toStdString();
+    }
+    PutFields();
+}

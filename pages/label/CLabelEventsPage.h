@@ -1,13 +1,25 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/label/LabelEventsSettings.h"
+#include "pages/CPage.h"
 
-// Events: what the label does on mouse, drop and timer events.
+// Events: the actions of a label's mouse, drop, text, wheel, resize and move events, and the
+// folder that dropped files go to.
 class CLabelEventsPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CLabelEventsPage(QWidget* parent = nullptr);
 
     LabelEventsSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    enum Button { Left, Middle, Right };
+
+    void OnSingleClick(Button button);
+    void EnableClickEdits(Button button);
+    void ChoosePath();
 };
