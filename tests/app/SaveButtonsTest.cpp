@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -127,6 +132,28 @@ TEST_F(SaveButtonsTest, SaveAndCloseSavesThenClosesWithOk) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(Read(path), block);
+}
+
+TEST_F(SaveButtonsTest, ALineBreakTypedOrPastedIntoTheRemoveListIsALineEndInTheFile) {
+    gui::ChooseByKeyboard(At<QComboBox>(1262), "Dockline");
+    auto* list = gui::Control<QPlainTextEdit>(window.Taskbar().main, 1214);
+    ASSERT_TRUE(list && list->isVisible());
+    gui::Type(list, "*TaskbarRemove one");
+    QTest::keyClick(list, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(list, "*TaskbarRemove two");
+    QTest::keyClick(list, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QString("*TaskbarRemove three") + QChar::LineSeparator +
+                                          "*TaskbarRemove four");
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    const QString path = Path("remove.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    SaveAndAddMore();
+    const std::string saved = Read(path).value_or("");
+    EXPECT_NE(saved.find("\r\n*TaskbarRemove one\r\n*TaskbarRemove two\r\n"
+                         "*TaskbarRemove three\r\n*TaskbarRemove four\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
 }
 
 TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {

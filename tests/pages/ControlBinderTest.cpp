@@ -202,6 +202,47 @@ TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     EXPECT_EQ(page.fields.Lines, "no\u00a0break\r\n");
 }
 
+TEST_F(PageBaseTest, EveryLineAMultiLineBoxShowsIsACrLfLineInItsField) {
+    auto* box = At<QPlainTextEdit>(15);
+    gui::Type(box, "one");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);  // a line break inside the paragraph
+    QTest::keyClicks(box, "two");
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+
+    const struct {
+        const char* name;
+        QString separator;
+    } cases[] = {
+        {"LF", "\n"},
+        {"CR LF", "\r\n"},
+        {"CR", "\r"},
+        {"line separator", QString(QChar::LineSeparator)},
+        {"paragraph separator", QString(QChar::ParagraphSeparator)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = "one" + c.separator + "two";
+        box->clear();
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+
+        // Put by the program, and read from a page that has not made its widgets yet.
+        page.fields.Lines = text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(box->toPlainText(), "one\ntwo");
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+        ProbePage lazy;
+        lazy.fields.Lines = text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Lines, "one\r\ntwo");
+    }
+}
+
 TEST_F(PageBaseTest, HandlersRunOnUserActionsOnly) {
     page.fields.Flag = 0;
     page.fields.Mode = "Random";
