@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 
@@ -153,6 +154,32 @@ TEST_F(SaveButtonsTest, ALineBreakTypedOrPastedIntoTheRemoveListIsALineEndInTheF
                          "*TaskbarRemove three\r\n*TaskbarRemove four\r\n"),
               std::string::npos)
         << saved;
+    EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
+}
+
+TEST_F(SaveButtonsTest, PastedControlCharactersNeverReachTheFile) {
+    CLabelMainPage* page = window.Label().main;
+    const auto paste = [](QWidget* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        gui::Retype(box, "");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(gui::Control(page, 1006), "Clock\vFace");
+    paste(gui::Control(page, 1008), QString("sky") + QChar(0) + ".png");
+    paste(gui::Control<QComboBox>(page, 1039)->lineEdit(),
+          QString("grow") + QChar::LineSeparator + "shrink");
+    const QString path = Path("pasted.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    SaveAndAddMore();
+    const std::string saved = Read(path).value_or("");
+    EXPECT_NE(saved.find("ClockImage \"sky.png\"\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("ClockAutoWidthMode \"grow\"\r\n"), std::string::npos) << saved;
+    std::string controls;  // the control bytes but CR and LF
+    for (char byte : saved)
+        if (static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n')
+            controls += std::to_string(int(byte)) + " ";
+    EXPECT_EQ(controls, "");
+    EXPECT_EQ(saved.find("Face"), std::string::npos);
     EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
 }
 
