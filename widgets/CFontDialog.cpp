@@ -198,7 +198,9 @@ void CFontDialog::FamilyTyped(const QString& text) {
     // Typing moves to the first family that begins with the text, as a list box does.
     for (int row = 0; row < families_->count(); ++row) {
         if (families_->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
+            typing_ = true;
             families_->setCurrentRow(row);
+            typing_ = false;
             families_->scrollToItem(families_->item(row));
             return;
         }
@@ -208,7 +210,9 @@ void CFontDialog::FamilyTyped(const QString& text) {
 void CFontDialog::FamilyChosen() {
     if (showing_ || !families_->currentItem()) return;
     const QString family = families_->currentItem()->text();
-    if (!familyEdit_->hasFocus()) familyEdit_->setText(family);
+    // Only a choice in the list goes into the box: a family found while typing would replace
+    // the text being typed.
+    if (!typing_) familyEdit_->setText(family);
     showing_ = true;
     ListStyles(family);
     // Keep the weight and slant chosen so far where the family has them.

@@ -58,4 +58,5 @@ class CFontDialog : public QDialog {
     bool chosen_ = false;   // a font was chosen or set; the dialog opens without one
     bool listed_ = false;   // families listed (first show)
     bool showing_ = false;  // controls being set by the program
+    bool typing_ = false;   // the list follows what is typed into the family box
 };
