@@ -263,4 +263,36 @@ TEST(FontDialogTest, TypingAFamilyKeepsWhatIsTypedWhereverTheFocusIs) {
     EXPECT_EQ(family->text(), "DejaVu Serif");
 }
 
+TEST(FontDialogTest, OkIsOfferedOnlyForAnInstalledFamilyAndASizeAndReturnsWhatTheBoxesShow) {
+    CFontDialog dialog;
+    dialog.show();
+    auto* ok = gui::Control<QPushButton>(&dialog, 1);
+    auto* family = dialog.findChild<QLineEdit*>("family");
+    auto* size = dialog.findChild<QComboBox*>("size")->lineEdit();
+    const struct {
+        QWidget* box;
+        const char* typed;
+        bool offered;
+    } steps[] = {
+        {family, "DejaVu Sans", true},
+        {size, "12", true},
+        {family, "No Such Family", false},
+        {family, "DejaVu", false},
+        {family, "", false},
+        {family, "dejavu serif", true},
+        {size, "", false},
+        {size, "0", false},
+        {size, "10.5", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        gui::Retype(step.box, step.typed);
+        EXPECT_EQ(ok->isEnabled(), step.offered);
+    }
+    gui::Click(ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.currentFont().family(), "DejaVu Serif");
+    EXPECT_EQ(dialog.currentFont().pointSizeF(), 10.5);
+}
+
 }  // namespace
