@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -200,6 +202,33 @@ class CrLfWriter {
     int error_ = 0;
 };
 
+// The encoding that a byte-order mark at the start of a file announces, when it is one whose text
+// is not made of bytes: lines added to such a file would be unreadable, and the CR put before each
+// 0x0A byte would garble the old text too. The mark of UTF-32 LE begins with that of UTF-16 LE.
+const char* WideEncoding(const unsigned char* head, std::size_t size) {
+    const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
+        return size >= mark.size() && std::equal(mark.begin(), mark.end(), head);
+    };
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return "UTF-32 (little-endian)";
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return "UTF-32 (big-endian)";
+    if (startsWith({0xFF, 0xFE})) return "UTF-16 (little-endian)";
+    if (startsWith({0xFE, 0xFF})) return "UTF-16 (big-endian)";
+    return nullptr;
+}
+
+// Reads up to size bytes from the start of the file without moving its offset.
+ssize_t ReadHead(int fd, unsigned char* head, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, head + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -223,6 +252,12 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
         if (::fstat(original.Get(), &st) != 0) return Failed("The file cannot be opened", errno);
         if (!S_ISREG(st.st_mode))
             return {false, "The file cannot be opened: It is not a regular file"};
+        unsigned char head[4];
+        const ssize_t got = ReadHead(original.Get(), head, sizeof head);
+        if (got < 0) return Failed("The file cannot be read", errno);
+        if (const char* encoding = WideEncoding(head, static_cast<std::size_t>(got)))
+            return {false, std::string("The file cannot be added to: It is ") + encoding +
+                               " text, which the new lines would garble. Save it as UTF-8 first"};
     }
 
     const std::string folder = FolderOf(target);
