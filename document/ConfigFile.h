@@ -24,3 +24,11 @@ struct ConfigFileSave {
 //
 // The old content is streamed, so memory use does not grow with the file's size.
 ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view block);
+
+// The file that a save path typed by the user names, as an absolute path. Blanks (spaces, tabs)
+// around the text are dropped, as a path copied from a terminal often brings one; "~" alone or
+// "~/" at the start stands for home; a relative path is taken from workingFolder. Repeated slashes
+// and "." steps are left out, ".." steps stay (a link may lead elsewhere), and so does a final
+// slash. Empty when nothing but blanks was typed.
+std::string AbsoluteSavePath(std::string_view typed, std::string_view home,
+                             std::string_view workingFolder);

@@ -183,6 +183,45 @@ TEST_F(SaveButtonsTest, PastedControlCharactersNeverReachTheFile) {
     EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
 }
 
+TEST_F(SaveButtonsTest, TheTypedPathLosesItsBlanksAndIsTakenFromHomeOrTheWorkingFolder) {
+    // Home and the working folder inside the test folder, for this test only.
+    QDir(dir.path()).mkpath("home");
+    QDir(dir.path()).mkpath("work");
+    struct Restore {
+        QByteArray home = qgetenv("HOME");
+        QString working = QDir::currentPath();
+        ~Restore() {
+            QDir::setCurrent(working);
+            qputenv("HOME", home);
+        }
+    } restore;
+    qputenv("HOME", Path("home").toLocal8Bit());
+    QDir::setCurrent(Path("work"));
+    const struct {
+        const char* typed;
+        QString written;
+    } cases[] = {
+        {"PATH/abs.rc ", Path("abs.rc")},  // copied from a terminal with a trailing blank
+        {"  rel.rc\t", QDir::currentPath() + "/rel.rc"},
+        {"~/home.rc", Path("home/home.rc")},
+        {" ~/h2.rc ", Path("home/h2.rc")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        At<QLineEdit>(1002)->setText(QString(c.typed).replace("PATH", dir.path()));
+        auto box = SaveAndAddMore();
+        EXPECT_EQ(box->text.toStdString(), ("Settings Are Saved In " + c.written).toStdString());
+        EXPECT_TRUE(Read(c.written).has_value());
+    }
+    // Nothing was written under a name with blanks or a "~".
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join('|').toStdString(), "abs.rc");
+    EXPECT_EQ(QDir(Path("work"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .join('|')
+                  .toStdString(),
+              "rel.rc");
+}
+
 TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {
     ChangeTheLabelText();
     const std::string before = window.LabelSnapshot;

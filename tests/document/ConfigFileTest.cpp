@@ -189,6 +189,36 @@ TEST_F(ConfigFileTest, AUtf16OrUtf32FileIsRefusedAndLeftAsItWas) {
     }
 }
 
+TEST(SavePathTest, TheTypedPathBecomesTheAbsolutePathOfTheFile) {
+    const struct {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"/home/ann/theme.rc", "/home/ann/theme.rc"},
+        {"/home/ann/theme.rc ", "/home/ann/theme.rc"},  // copied from a terminal
+        {" \t/home/ann/my theme.rc\t ", "/home/ann/my theme.rc"},
+        {"theme.rc", "/work/theme.rc"},
+        {"  themes/theme.rc ", "/work/themes/theme.rc"},
+        {"./theme.rc", "/work/theme.rc"},
+        {"../theme.rc", "/work/../theme.rc"},
+        {"~/theme.rc", "/home/ann/theme.rc"},
+        {" ~/.config//corvid/./theme.rc ", "/home/ann/.config/corvid/theme.rc"},
+        {"~", "/home/ann"},
+        {"~ann/theme.rc", "/work/~ann/theme.rc"},  // only "~/" means home
+        {"a~/theme.rc", "/work/a~/theme.rc"},
+        {"themes/", "/work/themes/"},
+        {"/", "/"},
+        {"", ""},
+        {"  \t ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(AbsoluteSavePath(c.typed, "/home/ann", "/work"), c.path);
+    }
+    EXPECT_EQ(AbsoluteSavePath("~/theme.rc", "/", "/"), "/theme.rc");
+    EXPECT_EQ(AbsoluteSavePath("theme.rc", "/home/ann", "/"), "/theme.rc");
+}
+
 TEST_F(ConfigFileTest, SavingTwiceKeepsTheFirstBlock) {
     const std::string path = Path("step.rc");
     Write(path, "; mine\n");
