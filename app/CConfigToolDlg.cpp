@@ -1,6 +1,7 @@
 #include "app/CConfigToolDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,12 @@ constexpr LabelModuleView kLabelModules[] = {
     {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}, false},
     {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}, true},
 };
+
+// The file that the typed save path names, as an absolute path; empty when none was typed.
+std::string SaveTarget(const std::string& typed) {
+    return AbsoluteSavePath(typed, QDir::homePath().toStdString(),
+                            QDir::currentPath().toStdString());
+}
 }  // namespace
 
 CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this) {
@@ -230,8 +237,12 @@ void CConfigToolDlg::Search() {
 
 void CConfigToolDlg::SaveToConfigFile(bool close) {
     ReadControls();
-    if (SavePath.empty()) Search();
-    if (SavePath.empty()) return;
+    std::string target = SaveTarget(SavePath);
+    if (target.empty()) {
+        Search();
+        target = SaveTarget(SavePath);
+    }
+    if (target.empty()) return;
 
     // Built without remember: LabelSnapshot may only change once the text is safely on disk.
     std::string labelText;
@@ -239,8 +250,8 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
     std::string block = labelText;
     if (ShowSaveTaskbar == 1) block += BuildTaskbarText();
 
-    const QString path = QString::fromStdString(SavePath);
-    const ConfigFileSave save = AppendToConfigFile(SavePath, block);
+    const QString path = QString::fromStdString(target);
+    const ConfigFileSave save = AppendToConfigFile(target, block);
     if (!save.saved) {
         QMessageBox failed(QMessageBox::Warning, kToolName,
                            "Settings Could Not Be Saved In " + path + "\n\n" +

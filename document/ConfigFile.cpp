@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -200,6 +202,33 @@ class CrLfWriter {
     int error_ = 0;
 };
 
+// The encoding that a byte-order mark at the start of a file announces, when it is one whose text
+// is not made of bytes: lines added to such a file would be unreadable, and the CR put before each
+// 0x0A byte would garble the old text too. The mark of UTF-32 LE begins with that of UTF-16 LE.
+const char* WideEncoding(const unsigned char* head, std::size_t size) {
+    const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
+        return size >= mark.size() && std::equal(mark.begin(), mark.end(), head);
+    };
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00})) return "UTF-32 (little-endian)";
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF})) return "UTF-32 (big-endian)";
+    if (startsWith({0xFF, 0xFE})) return "UTF-16 (little-endian)";
+    if (startsWith({0xFE, 0xFF})) return "UTF-16 (big-endian)";
+    return nullptr;
+}
+
+// Reads up to size bytes from the start of the file without moving its offset.
+ssize_t ReadHead(int fd, unsigned char* head, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, head + got, size - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -223,6 +252,12 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
         if (::fstat(original.Get(), &st) != 0) return Failed("The file cannot be opened", errno);
         if (!S_ISREG(st.st_mode))
             return {false, "The file cannot be opened: It is not a regular file"};
+        unsigned char head[4];
+        const ssize_t got = ReadHead(original.Get(), head, sizeof head);
+        if (got < 0) return Failed("The file cannot be read", errno);
+        if (const char* encoding = WideEncoding(head, static_cast<std::size_t>(got)))
+            return {false, std::string("The file cannot be added to: It is ") + encoding +
+                               " text, which the new lines would garble. Save it as UTF-8 first"};
     }
 
     const std::string folder = FolderOf(target);
@@ -272,4 +307,32 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
     FileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.Valid()) (void)::fsync(folderFd.Get());
     return {true, {}};
+}
+
+std::string AbsoluteSavePath(std::string_view typed, std::string_view home,
+                             std::string_view workingFolder) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!typed.empty() && blank(typed.front())) typed.remove_prefix(1);
+    while (!typed.empty() && blank(typed.back())) typed.remove_suffix(1);
+    if (typed.empty()) return {};
+
+    std::string joined;
+    if (typed == "~" || typed.starts_with("~/"))
+        joined.append(home).append(typed.substr(1));
+    else if (typed.starts_with('/'))
+        joined = typed;
+    else
+        joined.append(workingFolder).append("/").append(typed);
+
+    std::string path;
+    std::string_view rest = joined;
+    while (!rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        if (!step.empty() && step != ".") path.append("/").append(step);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    // A final slash says the name is a folder; dropping it would save into a file of that name.
+    if (path.empty() || joined.ends_with('/') || joined.ends_with("/.")) path += '/';
+    return path;
 }

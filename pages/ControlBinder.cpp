@@ -20,12 +20,17 @@ std::string ToField(const QString& s) {
     return s.toStdString();
 }
 
-// Multi-line boxes show lines; their fields hold CR LF line ends.
+// Multi-line boxes show lines; their fields hold CR LF line ends. Every character the box shows
+// as a line end becomes LF here: a lone CR, and the line and paragraph separators that Shift+Enter
+// and pasted text bring. Left in, one of those would join two setting lines in the file.
+QString WithLfLineEnds(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n');
+}
 QString ShownLines(const std::string& field) {
-    // A lone CR also ends a line in the box.
-    return FromField(field)
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(u'\r', u'\n');
+    return WithLfLineEnds(FromField(field));
 }
 std::string FieldLines(const QString& shown) {
     QString text = shown;
@@ -34,7 +39,7 @@ std::string FieldLines(const QString& shown) {
 
 // The box's text as typed: toPlainText() would also turn no-break spaces into blanks.
 QString ShownText(const QPlainTextEdit* edit) {
-    return edit->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    return WithLfLineEnds(edit->document()->toRawText());
 }
 
 QStringList Sorted(QStringList items) {

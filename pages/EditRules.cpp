@@ -5,10 +5,47 @@
 #include <QWidget>
 
 namespace {
+// Every character that ends a line somewhere: a word processor's soft line break pastes as a
+// vertical tab, and text from the web or other systems brings NEL and the Unicode separators.
+bool IsLineBreak(QChar c) {
+    switch (c.unicode()) {
+        case u'\n':
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Control characters other than the tab have no place in a setting line.
+bool IsDropped(QChar c) {
+    return c.category() == QChar::Other_Control && c != u'\t';
+}
+
 qsizetype FirstLineBreak(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\n' || text[i] == u'\r') return i;
+        if (IsLineBreak(text[i])) return i;
     return -1;
+}
+
+// Removes the dropped characters; pos moves with the character it stood before.
+QString WithoutControls(const QString& text, int* pos = nullptr) {
+    QString kept;
+    kept.reserve(text.size());
+    int removedBefore = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsDropped(text[i]))
+            kept += text[i];
+        else if (pos && i < *pos)
+            ++removedBefore;
+    }
+    if (pos) *pos -= removedBefore;
+    return kept;
 }
 }  // namespace
 
@@ -24,13 +61,14 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const {
         input = input.left(cut) + kept;
         pos = static_cast<int>(cut);
     }
+    input = WithoutControls(input, &pos);
     if (upper_) input = input.toUpper();
     return Acceptable;
 }
 
 QString OneLineText(const QString& text, bool upper) {
     const qsizetype cut = FirstLineBreak(text);
-    QString line = cut >= 0 ? text.left(cut) : text;
+    QString line = WithoutControls(cut >= 0 ? text.left(cut) : text);
     return upper ? line.toUpper() : line;
 }
 

@@ -7,8 +7,9 @@
 // Rules of one-line edit boxes that Qt's QLineEdit does not have by itself.
 //
 // A one-line edit never holds a line break: text that arrives with one (paste, drop, insert) is cut
-// at its first line break, as a one-line edit control does; otherwise a pasted value would split a
-// setting line in the user's file. Upper-case edits turn every letter into a capital.
+// at its first line break of any kind (LF, CR, VT, FF, NEL, U+2028, U+2029), as a one-line edit
+// control does; otherwise a pasted value would split a setting line in the user's file. Other
+// control characters but the tab are dropped. Upper-case edits turn every letter into a capital.
 class OneLineValidator : public QValidator {
   public:
     OneLineValidator(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
@@ -18,7 +19,8 @@ class OneLineValidator : public QValidator {
     bool upper_;
 };
 
-// Text put into a one-line edit by the program: cut at the first line break, capitals if asked.
+// Text put into a one-line edit by the program, by the same rules: cut at the first line break,
+// control characters but the tab dropped, capitals if asked.
 QString OneLineText(const QString& text, bool upper);
 
 // Digits-only edits refuse every other character typed on the keyboard; text set by the program

@@ -174,7 +174,6 @@ void CFontDialog::setCurrentFont(const QFont& font) {
         font_.setPointSizeF(font_.pixelSize() * 72.0 / dpi);
     }
     if (listed_) ShowFont();
-    ok_->setEnabled(true);
     ShowSample();
 }
 
@@ -194,21 +193,41 @@ void CFontDialog::setCurrentColor(const QColor& colour) {
 }
 
 void CFontDialog::FamilyTyped(const QString& text) {
-    if (text.isEmpty()) return;
-    // Typing moves to the first family that begins with the text, as a list box does.
-    for (int row = 0; row < families_->count(); ++row) {
-        if (families_->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
-            families_->setCurrentRow(row);
-            families_->scrollToItem(families_->item(row));
-            return;
-        }
+    // Typing moves to the family named, else to the first family that begins with the text, as a
+    // list box does.
+    QListWidgetItem* found = NamedFamily();
+    for (int row = 0; !found && !text.isEmpty() && row < families_->count(); ++row)
+        if (families_->item(row)->text().startsWith(text, Qt::CaseInsensitive))
+            found = families_->item(row);
+    if (found) {
+        typing_ = true;
+        families_->setCurrentItem(found);
+        typing_ = false;
+        families_->scrollToItem(found);
     }
+    Rebuild();  // the list may not have moved, but OK may have to go or come
+}
+
+QListWidgetItem* CFontDialog::NamedFamily() const {
+    const QString typed = familyEdit_->text();
+    if (typed.isEmpty()) return nullptr;
+    const auto found = families_->findItems(typed, Qt::MatchFixedString);  // letter case aside
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool CFontDialog::ShowsAFont() const {
+    QString size = size_->currentText();
+    int pos = 0;
+    return NamedFamily() && NamedFamily() == families_->currentItem() &&
+           size_->validator()->validate(size, pos) == QValidator::Acceptable;
 }
 
 void CFontDialog::FamilyChosen() {
     if (showing_ || !families_->currentItem()) return;
     const QString family = families_->currentItem()->text();
-    if (!familyEdit_->hasFocus()) familyEdit_->setText(family);
+    // Only a choice in the list goes into the box: a family found while typing would replace
+    // the text being typed.
+    if (!typing_) familyEdit_->setText(family);
     showing_ = true;
     ListStyles(family);
     // Keep the weight and slant chosen so far where the family has them.
@@ -259,19 +278,19 @@ void CFontDialog::ListSizes(const QString& family, const QString& style) {
 }
 
 void CFontDialog::Rebuild() {
-    if (showing_ || !families_->currentItem()) return;
+    if (showing_) return;
+    // OK returns what the boxes show, so it is offered only while they show a font.
+    ok_->setEnabled(ShowsAFont());
+    if (!ok_->isEnabled()) return;
     const QString family = families_->currentItem()->text();
     const QString style = styles_->currentItem() ? styles_->currentItem()->text() : QString();
-    bool ok = false;
-    double points = QLocale::c().toDouble(size_->currentText(), &ok);
-    if (!ok || points < 1) points = font_.pointSizeF() > 0 ? font_.pointSizeF() : 10;
+    const double points = QLocale::c().toDouble(size_->currentText());
     QFont font = QFontDatabase::font(family, style, std::max(1, int(points)));
     font.setPointSizeF(points);
     font.setUnderline(underline_->isChecked());
     font.setStrikeOut(strikeOut_->isChecked());
     font_ = font;
     chosen_ = true;
-    ok_->setEnabled(true);
     ShowSample();
 }
 
@@ -293,6 +312,7 @@ void CFontDialog::ShowFont() {
     underline_->setChecked(font_.underline());
     strikeOut_->setChecked(font_.strikeOut());
     showing_ = false;
+    ok_->setEnabled(ShowsAFont());
 }
 
 void CFontDialog::ShowSample() {

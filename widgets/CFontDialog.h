@@ -9,11 +9,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 // The font picker: family, style, size (fractions such as 10.5 allowed), underline, strike-out and
 // a text colour, which a font choice here always includes. It opens with nothing chosen; OK is
-// offered once a family is chosen. The installed families are listed only when the dialog shows,
+// offered while the family box names an installed family and the size box holds a size, and
+// returns what the boxes show. The installed families are listed only when the dialog shows,
 // so creating it costs little.
 class CFontDialog : public QDialog {
     Q_OBJECT
@@ -41,7 +43,11 @@ class CFontDialog : public QDialog {
     void ListSizes(const QString& family, const QString& style);
     void ShowFont();  // the controls follow font_ and colour_
     void ShowSample();
-    void Rebuild();  // font_ from family, style, size and the effects
+    void Rebuild();  // font_ from family, style, size and the effects, when they show a font
+    // The installed family that the family box names, letter case aside.
+    QListWidgetItem* NamedFamily() const;
+    // The family box names the family chosen in the list, and the size is a number.
+    bool ShowsAFont() const;
 
     QLineEdit* familyEdit_;
     QListWidget* families_;
@@ -58,4 +64,5 @@ class CFontDialog : public QDialog {
     bool chosen_ = false;   // a font was chosen or set; the dialog opens without one
     bool listed_ = false;   // families listed (first show)
     bool showing_ = false;  // controls being set by the program
+    bool typing_ = false;   // the list follows what is typed into the family box
 };

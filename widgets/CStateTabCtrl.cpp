@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QWheelEvent>
 
 CStateTabCtrl::CStateTabCtrl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
     bar_->setDrawBase(false);
@@ -134,6 +136,9 @@ void CStateTabCtrl::StepSelection(int direction, bool wrap) {
 }
 
 bool CStateTabCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bar_ && event->type() == QEvent::Wheel &&
+        WheelTurned(*static_cast<QWheelEvent*>(event)))
+        return true;
     // Arrow keys on the tabs skip disabled tabs instead of stopping in front of them.
     if (watched == bar_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -152,6 +157,30 @@ bool CStateTabCtrl::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CStateTabCtrl::WheelTurned(const QWheelEvent& wheel) {
+    // A touchpad's pixel scrolling moves the tab row, not the selection: the tab bar does that.
+    const QPointingDevice* device = wheel.pointingDevice();
+    if ((device && device->capabilities().testFlag(QInputDevice::Capability::PixelScroll) &&
+         !wheel.pixelDelta().isNull()) ||
+        !bar_->style()->styleHint(QStyle::SH_TabBar_AllowWheelScrolling, nullptr, bar_))
+        return false;
+    // A wheel notch moves one enabled tab, as the arrow keys do; a fine-grained wheel sends parts
+    // of a notch, which add up. Turning away from the user goes back.
+    wheelTurn_ += wheel.angleDelta();
+    const int across = wheelTurn_.x() / QWheelEvent::DefaultDeltasPerStep;  // whole notches
+    const int along = wheelTurn_.y() / QWheelEvent::DefaultDeltasPerStep;
+    int direction = 0;
+    if (across > 0 || along > 0)
+        direction = -1;
+    else if (across < 0 || along < 0)
+        direction = 1;
+    if (direction != 0) {
+        wheelTurn_ = QPoint();
+        StepSelection(direction, false);
+    }
+    return true;
 }
 
 void CStateTabCtrl::resizeEvent(QResizeEvent* event) {

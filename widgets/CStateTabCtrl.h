@@ -5,6 +5,7 @@
 #include <vector>
 
 class QTabBar;
+class QWheelEvent;
 
 // Tab control whose tabs can be switched off: a disabled tab is drawn grey and can be selected
 // neither by the user (mouse or keyboard) nor by the program. Each tab shows one page, a child
@@ -43,10 +44,13 @@ class CStateTabCtrl : public QWidget {
     void PlacePage(QWidget* page) const;
     void StepSelection(int direction, bool wrap);
     int NextEnabled(int from, int direction, bool wrap) const;
+    // The mouse wheel over the tabs: true when it was taken to move the selection.
+    bool WheelTurned(const QWheelEvent& wheel);
 
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
     std::vector<int> enabled_;
+    QPoint wheelTurn_;        // parts of a wheel notch not yet turned into a step
     int previous_ = 0;        // the tab that was selected before the user's change
     bool selecting_ = false;  // the program is changing the selection
 };

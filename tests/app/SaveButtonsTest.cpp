@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 
 namespace {
@@ -127,6 +133,93 @@ TEST_F(SaveButtonsTest, SaveAndCloseSavesThenClosesWithOk) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(Read(path), block);
+}
+
+TEST_F(SaveButtonsTest, ALineBreakTypedOrPastedIntoTheRemoveListIsALineEndInTheFile) {
+    gui::ChooseByKeyboard(At<QComboBox>(1262), "Dockline");
+    auto* list = gui::Control<QPlainTextEdit>(window.Taskbar().main, 1214);
+    ASSERT_TRUE(list && list->isVisible());
+    gui::Type(list, "*TaskbarRemove one");
+    QTest::keyClick(list, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(list, "*TaskbarRemove two");
+    QTest::keyClick(list, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText(QString("*TaskbarRemove three") + QChar::LineSeparator +
+                                          "*TaskbarRemove four");
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    const QString path = Path("remove.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    SaveAndAddMore();
+    const std::string saved = Read(path).value_or("");
+    EXPECT_NE(saved.find("\r\n*TaskbarRemove one\r\n*TaskbarRemove two\r\n"
+                         "*TaskbarRemove three\r\n*TaskbarRemove four\r\n"),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
+}
+
+TEST_F(SaveButtonsTest, PastedControlCharactersNeverReachTheFile) {
+    CLabelMainPage* page = window.Label().main;
+    const auto paste = [](QWidget* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        gui::Retype(box, "");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    paste(gui::Control(page, 1006), "Clock\vFace");
+    paste(gui::Control(page, 1008), QString("sky") + QChar(0) + ".png");
+    paste(gui::Control<QComboBox>(page, 1039)->lineEdit(),
+          QString("grow") + QChar::LineSeparator + "shrink");
+    const QString path = Path("pasted.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    SaveAndAddMore();
+    const std::string saved = Read(path).value_or("");
+    EXPECT_NE(saved.find("ClockImage \"sky.png\"\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("ClockAutoWidthMode \"grow\"\r\n"), std::string::npos) << saved;
+    std::string controls;  // the control bytes but CR and LF
+    for (char byte : saved)
+        if (static_cast<unsigned char>(byte) < 0x20 && byte != '\r' && byte != '\n')
+            controls += std::to_string(int(byte)) + " ";
+    EXPECT_EQ(controls, "");
+    EXPECT_EQ(saved.find("Face"), std::string::npos);
+    EXPECT_EQ(saved.find("\xE2\x80\xA8"), std::string::npos);
+}
+
+TEST_F(SaveButtonsTest, TheTypedPathLosesItsBlanksAndIsTakenFromHomeOrTheWorkingFolder) {
+    // Home and the working folder inside the test folder, for this test only.
+    QDir(dir.path()).mkpath("home");
+    QDir(dir.path()).mkpath("work");
+    struct Restore {
+        QByteArray home = qgetenv("HOME");
+        QString working = QDir::currentPath();
+        ~Restore() {
+            QDir::setCurrent(working);
+            qputenv("HOME", home);
+        }
+    } restore;
+    qputenv("HOME", Path("home").toLocal8Bit());
+    QDir::setCurrent(Path("work"));
+    const struct {
+        const char* typed;
+        QString written;
+    } cases[] = {
+        {"PATH/abs.rc ", Path("abs.rc")},  // copied from a terminal with a trailing blank
+        {"  rel.rc\t", QDir::currentPath() + "/rel.rc"},
+        {"~/home.rc", Path("home/home.rc")},
+        {" ~/h2.rc ", Path("home/h2.rc")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        At<QLineEdit>(1002)->setText(QString(c.typed).replace("PATH", dir.path()));
+        auto box = SaveAndAddMore();
+        EXPECT_EQ(box->text.toStdString(), ("Settings Are Saved In " + c.written).toStdString());
+        EXPECT_TRUE(Read(c.written).has_value());
+    }
+    // Nothing was written under a name with blanks or a "~".
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join('|').toStdString(), "abs.rc");
+    EXPECT_EQ(QDir(Path("work"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .join('|')
+                  .toStdString(),
+              "rel.rc");
 }
 
 TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {

@@ -164,6 +164,61 @@ TEST_F(ConfigFileTest, KeepsEveryByteAndEndsEveryLineWithCrLf) {
     }
 }
 
+TEST_F(ConfigFileTest, AUtf16OrUtf32FileIsRefusedAndLeftAsItWas) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* encoding;
+    } cases[] = {
+        {"UTF-16 little-endian", Bytes("\xFF\xFE*\0L\0a\0b\0\r\0\n\0x\0\n\0"), "UTF-16"},
+        {"UTF-16 big-endian", Bytes("\xFE\xFF\0*\0L\0\n"), "UTF-16"},
+        {"UTF-16, nothing after the mark", Bytes("\xFF\xFE"), "UTF-16"},
+        {"UTF-32 little-endian", Bytes("\xFF\xFE\0\0*\0\0\0\n\0\0\0"), "UTF-32"},
+        {"UTF-32 big-endian", Bytes("\0\0\xFE\xFF\0\0\0*\0\0\0\n"), "UTF-32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("unicode.rc");
+        Write(path, c.bytes);
+        const auto before = Tree();
+        const ConfigFileSave save = AppendToConfigFile(path, kBlock);
+        EXPECT_FALSE(save.saved);
+        EXPECT_NE(save.reason.find(c.encoding), std::string::npos) << save.reason;
+        EXPECT_EQ(Tree(), before);
+        EXPECT_EQ(Read(path), c.bytes);
+    }
+}
+
+TEST(SavePathTest, TheTypedPathBecomesTheAbsolutePathOfTheFile) {
+    const struct {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"/home/ann/theme.rc", "/home/ann/theme.rc"},
+        {"/home/ann/theme.rc ", "/home/ann/theme.rc"},  // copied from a terminal
+        {" \t/home/ann/my theme.rc\t ", "/home/ann/my theme.rc"},
+        {"theme.rc", "/work/theme.rc"},
+        {"  themes/theme.rc ", "/work/themes/theme.rc"},
+        {"./theme.rc", "/work/theme.rc"},
+        {"../theme.rc", "/work/../theme.rc"},
+        {"~/theme.rc", "/home/ann/theme.rc"},
+        {" ~/.config//corvid/./theme.rc ", "/home/ann/.config/corvid/theme.rc"},
+        {"~", "/home/ann"},
+        {"~ann/theme.rc", "/work/~ann/theme.rc"},  // only "~/" means home
+        {"a~/theme.rc", "/work/a~/theme.rc"},
+        {"themes/", "/work/themes/"},
+        {"/", "/"},
+        {"", ""},
+        {"  \t ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(AbsoluteSavePath(c.typed, "/home/ann", "/work"), c.path);
+    }
+    EXPECT_EQ(AbsoluteSavePath("~/theme.rc", "/", "/"), "/theme.rc");
+    EXPECT_EQ(AbsoluteSavePath("theme.rc", "/home/ann", "/"), "/theme.rc");
+}
+
 TEST_F(ConfigFileTest, SavingTwiceKeepsTheFirstBlock) {
     const std::string path = Path("step.rc");
     Write(path, "; mine\n");

@@ -187,6 +187,57 @@ TEST_F(PageBaseTest, OneLineEditNeverHoldsALineBreak) {
     EXPECT_EQ(edit->text(), "first");
 }
 
+TEST_F(PageBaseTest, OneLineBoxesCutAtAnyLineBreakAndDropControlCharacters) {
+    const auto ch = [](char16_t c) { return QString(QChar(c)); };
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"LF", "ab\ncd", "ab"},
+        {"CR LF", "ab\r\ncd", "ab"},
+        {"CR", "ab\rcd", "ab"},
+        {"vertical tab (a word processor's soft line break)", "Clock\vFace", "Clock"},
+        {"form feed", "ab\fcd", "ab"},
+        {"next line", "ab" + ch(0x85) + "cd", "ab"},
+        {"line separator", "ab" + ch(0x2028) + "cd", "ab"},
+        {"paragraph separator", "ab" + ch(0x2029) + "cd", "ab"},
+        {"NUL", "sky" + ch(0) + ".png", "sky.png"},
+        {"other controls", "a" + ch(1) + "b" + ch(0x1b) + "c" + ch(0x7f) + "d" + ch(0x9b) + "e",
+         "abcde"},
+        {"controls before the break", "a" + ch(0) + "b\vc" + ch(1), "ab"},
+        {"tab stays", "a\tb", "a\tb"},
+    };
+    auto* edit = At<QLineEdit>(11);
+    auto* comboEdit = At<QComboBox>(17)->lineEdit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (QLineEdit* box : {edit, comboEdit}) {
+            box->setText("XY");
+            box->setCursorPosition(1);
+            QGuiApplication::clipboard()->setText(c.text);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text(), "X" + c.kept + "Y");
+            EXPECT_EQ(box->cursorPosition(), 1 + c.kept.size());
+        }
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Name, ("X" + c.kept + "Y").toStdString());
+        EXPECT_EQ(page.fields.Align, ("X" + c.kept + "Y").toStdString());
+
+        // Put by the program, and read from a page that has not made its widgets yet.
+        page.fields.Name = page.fields.Align = c.text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(edit->text(), c.kept);
+        EXPECT_EQ(comboEdit->text(), c.kept);
+        ProbePage lazy;
+        lazy.fields.Name = lazy.fields.Align = c.text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Name, c.kept.toStdString());
+        EXPECT_EQ(lazy.fields.Align, c.kept.toStdString());
+    }
+}
+
 TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     page.fields.Lines = "a\r\nb\r\n";
     page.PutFields();
@@ -200,6 +251,47 @@ TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     page.PutFields();
     page.ReadControls();
     EXPECT_EQ(page.fields.Lines, "no\u00a0break\r\n");
+}
+
+TEST_F(PageBaseTest, EveryLineAMultiLineBoxShowsIsACrLfLineInItsField) {
+    auto* box = At<QPlainTextEdit>(15);
+    gui::Type(box, "one");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);  // a line break inside the paragraph
+    QTest::keyClicks(box, "two");
+    page.ReadControls();
+    EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+
+    const struct {
+        const char* name;
+        QString separator;
+    } cases[] = {
+        {"LF", "\n"},
+        {"CR LF", "\r\n"},
+        {"CR", "\r"},
+        {"line separator", QString(QChar::LineSeparator)},
+        {"paragraph separator", QString(QChar::ParagraphSeparator)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = "one" + c.separator + "two";
+        box->clear();
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+
+        // Put by the program, and read from a page that has not made its widgets yet.
+        page.fields.Lines = text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(box->toPlainText(), "one\ntwo");
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, "one\r\ntwo");
+        ProbePage lazy;
+        lazy.fields.Lines = text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Lines, "one\r\ntwo");
+    }
 }
 
 TEST_F(PageBaseTest, HandlersRunOnUserActionsOnly) {

@@ -3,9 +3,10 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
-#include "widgets/CStateTabCtrl.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
@@ -110,6 +111,38 @@ TEST_F(TabControlTest, KeyboardSkipsDisabledTabsAndNeverLandsOnOne) {
     QTest::keyClick(pages[0], Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs.CurrentTab(), 3);
     EXPECT_EQ(ShownCount(), 1);
+}
+
+TEST_F(TabControlTest, MouseWheelOverTheTabsSkipsDisabledTabs) {
+    // As under Plinth: from the one enabled page to the last tab across disabled ones.
+    tabs.SetTabEnabled(1, 0);
+    tabs.SetTabEnabled(2, 0);
+    QTabBar* bar = tabs.TabBar();
+    const auto wheel = [bar](int delta) {
+        const QPointF at = bar->tabRect(0).center();
+        QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &event);
+    };
+    const struct {
+        const char* turn;
+        int delta;  // one notch of a wheel is 120, away from the user positive
+        int tab;
+    } steps[] = {
+        {"down", -120, 3},
+        {"down at the last tab", -120, 3},
+        {"up", 120, 0},
+        {"up at the first tab", 120, 0},
+        {"half a notch down", -60, 0},  // a fine-grained wheel moves once per whole notch
+        {"another half", -60, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.turn);
+        wheel(step.delta);
+        EXPECT_EQ(tabs.CurrentTab(), step.tab);
+        EXPECT_TRUE(Shown(step.tab));
+        EXPECT_EQ(ShownCount(), 1);
+    }
 }
 
 TEST_F(TabControlTest, HiddenControlKeepsItsFlagsAndSelection) {

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "widgets/CFontDialog.h"
-#include "widgets/ValuePickers.h"
 #include "pages/CPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CFontDialog.h"
+#include "widgets/ValuePickers.h"
 
 namespace {
 
@@ -220,6 +220,79 @@ TEST(FontDialogTest, ListsTheFamiliesOnlyWhenShown) {
     dialog.show();
     EXPECT_GT(families->count(), 0);
     EXPECT_FALSE(families->findItems("DejaVu Sans", Qt::MatchExactly).isEmpty());
+}
+
+TEST(FontDialogTest, TypingAFamilyKeepsWhatIsTypedWhereverTheFocusIs) {
+    // With the URW fonts installed, "D050000L" and "DejaVu Math TeX Gyre" come before "DejaVu
+    // Sans"; "DejaVu Serif" comes after "DejaVu Sans" with any font set.
+    CFontDialog dialog;
+    dialog.show();
+    auto* family = dialog.findChild<QLineEdit*>("family");
+    auto* families = dialog.findChild<QListWidget*>("families");
+    auto* size = dialog.findChild<QComboBox*>("size");
+    const struct {
+        const char* typed;
+        const char* family;
+    } cases[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"DejaVu Serif", "DejaVu Serif"},
+        {"dejavu sans mono", "DejaVu Sans Mono"},
+    };
+    for (const auto& c : cases) {
+        for (bool focused : {true, false}) {
+            SCOPED_TRACE(std::string(c.typed) + (focused ? ", focused" : ", focus elsewhere"));
+            family->clear();
+            // Keys reach the box without it having the focus, as when the window is not active.
+            if (focused)
+                family->setFocus();
+            else
+                size->setFocus();
+            QTest::keyClicks(family, c.typed);
+            EXPECT_EQ(family->text().toStdString(), c.typed);
+            ASSERT_NE(families->currentItem(), nullptr);
+            EXPECT_EQ(families->currentItem()->text().toStdString(), c.family);
+            EXPECT_EQ(dialog.currentFont().family().toStdString(), c.family);
+        }
+    }
+
+    // A family chosen in the list is shown in the box.
+    const auto serif = families->findItems("DejaVu Serif", Qt::MatchExactly);
+    ASSERT_EQ(serif.size(), 1);
+    QTest::mouseClick(families->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      families->visualItemRect(serif.first()).center());
+    EXPECT_EQ(family->text(), "DejaVu Serif");
+}
+
+TEST(FontDialogTest, OkIsOfferedOnlyForAnInstalledFamilyAndASizeAndReturnsWhatTheBoxesShow) {
+    CFontDialog dialog;
+    dialog.show();
+    auto* ok = gui::Control<QPushButton>(&dialog, 1);
+    auto* family = dialog.findChild<QLineEdit*>("family");
+    auto* size = dialog.findChild<QComboBox*>("size")->lineEdit();
+    const struct {
+        QWidget* box;
+        const char* typed;
+        bool offered;
+    } steps[] = {
+        {family, "DejaVu Sans", true},
+        {size, "12", true},
+        {family, "No Such Family", false},
+        {family, "DejaVu", false},
+        {family, "", false},
+        {family, "dejavu serif", true},
+        {size, "", false},
+        {size, "0", false},
+        {size, "10.5", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        gui::Retype(step.box, step.typed);
+        EXPECT_EQ(ok->isEnabled(), step.offered);
+    }
+    gui::Click(ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.currentFont().family(), "DejaVu Serif");
+    EXPECT_EQ(dialog.currentFont().pointSizeF(), 10.5);
 }
 
 }  // namespace
