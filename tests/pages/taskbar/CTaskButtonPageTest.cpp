@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <array>
 
 #include "pages/taskbar/CTaskButtonPage.h"
@@ -242,6 +243,17 @@ TEST_F(TaskButtonPageTest, OneImageBoxUseBoxesAndModifyRadiosChooseWhatIsWritten
     ClickOn(1267);
     EXPECT_FALSE(At(1271)->isEnabled());
     EXPECT_TRUE(Has("Image Settings--------------\r\n; --------------Taskbar Icon"));
+}
+
+TEST_F(TaskButtonPageTest, ArrowKeysMoveToTheNextUsableModifyRadio) {
+    ClickOn(1266);
+    ClickOn(1270);  // Flashing in use; Active and Minimized are not
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    At(1271)->setFocus();
+    QTest::keyClick(At(1271), Qt::Key_Down);
+    EXPECT_TRUE(At<QRadioButton>(1274)->isChecked());
+    ExpectShownSet<5>(kSets, Flashing);
 }
 
 TEST_F(TaskButtonPageTest, HoverStateWritesItsSwitchLineAndFullHue) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <array>
 
 #include "pages/taskbar/CTaskFontPage.h"
@@ -139,6 +141,24 @@ TEST_F(TaskFontPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
     for (State state : kStates) ExpectShadow(state, false);
     ExpectShownSet<4>(kSets, Normal);
     EXPECT_EQ(page->ControlIds().size(), std::size(pageWide) + 4 * kSets.size());
+}
+
+TEST_F(TaskFontPageTest, TabReachesTheUsableControlsInReadingOrder) {
+    ClickOn(1287);
+    ClickOn(1290);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    At(1287)->setFocus();
+    QStringList order{"1287"};
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    // Row by row: the switches, then the style boxes with the edits beside them. The Modify
+    // radios are one stop, the checked one; the arrow keys move among them.
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "1287 1288 1292 1289 1290 1291 1307 1262 1263 1308 1264 1265 1309 1304 1303 1306 "
+              "1305 1301 1310 1311 1266");
 }
 
 TEST_F(TaskFontPageTest, LengthLimitsHoldInTheFirstSetOnly) {
