@@ -1,6 +1,39 @@
 #include "document/taskbar/TaskButtonSettings.h"
 
-void AppendTaskbarImageSection(SettingText& out, const TaskButtonSettings&, const std::string&,
-                               const StateNames&) {
+#include "document/KeyLines.h"
+
+namespace {
+void AppendButtonBlock(const KeyLines& line, const ButtonStateSettings& s) {
+    // Solid colours and the image exclude each other; the alpha blend applies to both.
+    if (s.ButtonUseSolidColors == 1) {
+        line.Key("ButtonUseSolidColors");
+        line.Bare("ButtonSolidColors",
+                  {s.ButtonSolidBgColor, s.ButtonSolidLightColor, s.ButtonSolidDarkColor});
+        line.Bare("ButtonSolidBevelSize", {s.ButtonSolidBevelSize});
+    } else {
+        line.BareUnless("ButtonImageMode", s.ButtonImageMode, "stretch");
+        line.Bare("ButtonImage", {s.ButtonImage});
+        line.BareUnless("ButtonImageLeftEdge", s.ButtonImageLeftEdge, "0");
+        line.BareUnless("ButtonImageRightEdge", s.ButtonImageRightEdge, "0");
+        line.BareUnless("ButtonImageTopEdge", s.ButtonImageTopEdge, "0");
+        line.BareUnless("ButtonImageBottomEdge", s.ButtonImageBottomEdge, "0");
+        line.BareUnless("ButtonHueColor", s.ButtonHueColor, "FFFFFF");
+        // Compared with "0" in every set, so an untouched hover set writes its 255.
+        line.BareUnless("ButtonHueIntensity", s.ButtonHueIntensity, "0");
+        line.BareUnless("ButtonSaturationIntensity", s.ButtonSaturationIntensity, "255");
+    }
+    line.BareUnless("ButtonAlphaBlend", s.ButtonAlphaBlend, "255");
+}
+}  // namespace
+
+void AppendTaskbarImageSection(SettingText& out, const TaskButtonSettings& s,
+                               const std::string& task, const StateNames& names) {
     out.Line(TaskbarSectionComment("Taskbar Image Settings"));
+    const int use[] = {s.UseNormalButton, s.UseActiveButton, s.UseMinimizedButton,
+                       s.UseFlashingButton, s.UseHoverButton};
+    for (std::size_t state = 0; state < s.Sets.size(); ++state) {
+        if (!IsStateWritten(state, s.UseOneImage, use[state])) continue;
+        if (state == HoverState) KeyLines(out, task).Key("ShowHoverState");
+        AppendButtonBlock(KeyLines(out, task + names[state]), s.Sets[state]);
+    }
 }

@@ -1,6 +1,24 @@
 #include "document/taskbar/TaskIconSettings.h"
 
-void AppendTaskbarIconSection(SettingText& out, const TaskIconSettings&, const std::string&,
-                              const StateNames&) {
+#include "document/KeyLines.h"
+
+namespace {
+void AppendIconBlock(const KeyLines& line, const IconStateSettings& s) {
+    // The place is always written, even when empty.
+    line.Bare("IconX", {s.IconX});
+    line.Bare("IconY", {s.IconY});
+    line.BareUnless("IconSize", s.IconSize, "16");
+    line.BareUnless("IconHueColor", s.IconHueColor, "FFFFFF");
+    line.BareUnless("IconHueIntensity", s.IconHueIntensity, "0");
+    line.BareUnless("IconSaturationIntensity", s.IconSaturationIntensity, "255");
+}
+}  // namespace
+
+void AppendTaskbarIconSection(SettingText& out, const TaskIconSettings& s, const std::string& task,
+                              const StateNames& names) {
     out.Line(TaskbarSectionComment("Taskbar Icon Settings"));
+    const int use[] = {s.UseNormalIcon, s.UseActiveIcon, s.UseMinimizedIcon, s.UseFlashingIcon};
+    for (std::size_t state = 0; state < s.Sets.size(); ++state)
+        if (IsStateWritten(state, s.UseOneIcon, use[state]))
+            AppendIconBlock(KeyLines(out, task + names[state]), s.Sets[state]);
 }

@@ -1,13 +1,27 @@
 #pragma once
 
-#include "pages/CPage.h"
-#include "document/taskbar/TaskButtonSettings.h"
+#include <cstddef>
 
-// Button: per-state button images or solid colours.
+#include "document/taskbar/TaskButtonSettings.h"
+#include "pages/CPage.h"
+#include "pages/StateSets.h"
+
+// Button: how the taskbar draws its task buttons, one image or colour set per button state.
 class CTaskButtonPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CTaskButtonPage(QWidget* parent = nullptr);
 
     TaskButtonSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    void SolidColorsClicked(std::size_t state);
+    // A set's solid-colour controls take turns with its image controls.
+    void EnableImageOrColours(std::size_t state);
+
+    StateSets sets_{*this, StateSets::NormalUse::Kept};
 };

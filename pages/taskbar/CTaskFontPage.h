@@ -1,13 +1,26 @@
 #pragma once
 
-#include "pages/CPage.h"
-#include "document/taskbar/TaskFontSettings.h"
+#include <cstddef>
 
-// Font Settings: per-state button fonts.
+#include "document/taskbar/TaskFontSettings.h"
+#include "pages/CPage.h"
+#include "pages/StateSets.h"
+
+// Font Settings: how the text on the task buttons is drawn, one font set per button state.
 class CTaskFontPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CTaskFontPage(QWidget* parent = nullptr);
 
     TaskFontSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    void FontShadowClicked(std::size_t state);
+    void EnableShadowControls(std::size_t state);
+
+    StateSets sets_{*this, StateSets::NormalUse::Cleared};
 };

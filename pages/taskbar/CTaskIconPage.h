@@ -1,13 +1,22 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/taskbar/TaskIconSettings.h"
+#include "pages/CPage.h"
+#include "pages/StateSets.h"
 
-// Icon Settings: per-state button icons.
+// Icon Settings: where and how the application icon is drawn on the task buttons, one icon set per
+// button state.
 class CTaskIconPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CTaskIconPage(QWidget* parent = nullptr);
 
     TaskIconSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    StateSets sets_{*this, StateSets::NormalUse::Cleared};
 };

@@ -62,6 +62,37 @@ TEST(TaskbarDocumentTest, IconAndFontSectionsFollowShowIconAndShowText) {
     EXPECT_EQ(bare.find("Font Settings"), std::string::npos);
 }
 
+// Each of the Image, Icon and Font sections takes the state names of its own page.
+TEST(TaskbarDocumentTest, StateSectionsFollowTheirOwnPagesOneForAllBox) {
+    const auto middle = [](const Pages& p) {
+        const std::string text = p.Build();
+        const auto from = text.find("; --------------Taskbar Image Settings");
+        return text.substr(from, text.find("; --------------Taskbar Event") - from);
+    };
+    Pages p;
+    p.font.Sets[NormalState].FontHeight = "12";
+    p.button.UseOneImage = 0;
+    p.button.UseNormalButton = 1;
+    EXPECT_EQ(
+        middle(p),
+        "; --------------Taskbar Image Settings--------------\r\nDocklineNormalButtonImage \r\n"
+        "; --------------Taskbar Icon Settings--------------\r\n"
+        "DocklineIconX 0\r\nDocklineIconY 0\r\n"
+        "; --------------Taskbar Font Settings--------------\r\nDocklineFontHeight 12\r\n");
+
+    p.button.UseOneImage = 1;
+    p.icon.UseOneIcon = 0;
+    p.icon.UseNormalIcon = 1;
+    p.font.UseOneFont = 0;
+    p.font.UseNormalFont = 1;
+    EXPECT_EQ(middle(p),
+              "; --------------Taskbar Image Settings--------------\r\nDocklineButtonImage \r\n"
+              "; --------------Taskbar Icon Settings--------------\r\n"
+              "DocklineNormalIconX 0\r\nDocklineNormalIconY 0\r\n"
+              "; --------------Taskbar Font Settings--------------\r\n"
+              "DocklineNormalFontHeight 12\r\n");
+}
+
 TEST(TaskbarDocumentTest, RemoveSectionEndsTheTextWithItsLinesAndOneLineEnd) {
     Pages p;
     EXPECT_TRUE(

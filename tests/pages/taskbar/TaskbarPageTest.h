@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QStringList>
+#include <array>
+#include <span>
+#include <string>
+
+#include "app/CConfigToolDlg.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
+
+// The main window with Dockline chosen and one taskbar tab open, as a user reaches a taskbar page.
+template <class Page, Page* CConfigToolDlg::TaskbarPages::*Member, int Tab>
+class TaskbarPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.show();
+        gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Dockline");
+        gui::ClickTab(tabs, Tab);
+        ASSERT_TRUE(page->isVisible());
+    }
+    template <class T = QWidget>
+    T* At(int id) {
+        return gui::Control<T>(page, id);
+    }
+    void ClickOn(int id) { gui::Click(At(id)); }
+    std::string Text() { return window.BuildTaskbarText(); }
+    bool Has(const std::string& lines) { return Text().find(lines) != std::string::npos; }
+
+    // Exactly the controls of the shown set are visible (the sets are given per state).
+    template <std::size_t States>
+    void ExpectShownSet(std::span<const std::array<int, States>> controls, std::size_t shown) {
+        for (const auto& ids : controls)
+            for (std::size_t state = 0; state < States; ++state)
+                EXPECT_EQ(At(ids[state])->isVisible(), state == shown) << ids[state];
+    }
+
+    static QStringList Items(QComboBox* combo) {
+        QStringList list;
+        for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+        return list;
+    }
+
+    CConfigToolDlg window;
+    CStateTabCtrl* tabs = window.TaskbarTabs();
+    Page* page = window.Taskbar().*Member;
+};
