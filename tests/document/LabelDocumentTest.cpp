@@ -29,11 +29,13 @@ TEST(LabelDocumentTest, HeaderBlockAndClosingLinesPerModuleType) {
     const std::string main = kMainComment +
                              "LabelX \"\"\r\nLabelY \"\"\r\nLabelWidth \"\"\r\nLabelHeight \"\"\r\n"
                              "LabelImage \"\"\r\n";
-    EXPECT_EQ(p.Build("Tessel"), header + main + kClosing);
-    EXPECT_EQ(p.Build("TesselLight"), header + main + kClosing);
-    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + main + kClosing);
+    const std::string text = "; ----------------Label Text Settings----------------\r\n";
+    EXPECT_EQ(p.Build("Tessel"), header + main + text + kClosing);
+    EXPECT_EQ(p.Build("TesselLight"), header + main + text + kClosing);
+    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + main + text + kClosing);
     EXPECT_EQ(p.Build("Plinth"), kClosing);
-    EXPECT_EQ(p.Build("Dockline"), main + kClosing);  // no header block for the taskbar module
+    EXPECT_EQ(p.Build("Dockline"),
+              main + text + kClosing);  // no header block for the taskbar module
 }
 
 TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
