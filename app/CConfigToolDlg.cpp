@@ -37,18 +37,22 @@
 #include "widgets/ValuePickers.h"
 
 namespace {
-// What choosing a label module type does to the label tab set.
+// What choosing a label module type does to the label tab set and the Desktop page.
 struct LabelModuleView {
     const char* type;
     int selectTab;
     std::array<int, 8> tabsEnabled;  // label tabs 0 to 7; "Misc Settings" (8) stays enabled
     bool useTextEdit;                // Main Settings "Use Textedit"
+    bool setDesktopEnabled;          // Desktop "Set Desktop" check box
+    int setDesktop;
+    int setDesktopOptional;  // 1: "Set Desktop" switches the Desktop page; 0: always on
+    bool plinth;             // the desktop module, which has no alpha, cursor or remembered place
 };
 constexpr LabelModuleView kLabelModules[] = {
-    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}, true},
-    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}, false},
-    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}, false},
-    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}, true},
+    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}, true, true, 0, 1, false},
+    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}, false, false, 0, 1, false},
+    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}, false, false, 1, 0, true},
+    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}, true, false, 1, 0, true},
 };
 
 // The file that the typed save path names, as an absolute path; empty when none was typed.
@@ -56,6 +60,10 @@ std::string SaveTarget(const std::string& typed) {
     return AbsoluteSavePath(typed, QDir::homePath().toStdString(),
                             QDir::currentPath().toStdString());
 }
+
+// Desktop page controls of keys the desktop module does not know: "Desktop Alpha Transparency",
+// "Desktop Cursor", "Search Cursor", "Remember Position".
+constexpr int kTesselDesktopOnly[] = {1012, 1083, 1002, 1080};
 }  // namespace
 
 CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this) {
@@ -298,6 +306,18 @@ void CConfigToolDlg::ModuleChanged() {
         for (int tab = 0; tab < 8; ++tab) labelTabs_->SetTabEnabled(tab, view.tabsEnabled[tab]);
         labelTabs_->SelectTab(view.selectTab);
         label_.main->EnableControl(1052, view.useTextEdit);
+
+        CDesktopPage* desktop = label_.desktop;
+        desktop->EnableControl(1124, view.setDesktopEnabled);
+        // The page's fields go back into its controls below: read them first, or whatever was
+        // typed on the page since it was last read would be replaced by older values.
+        desktop->ReadControls();
+        desktop->fields.SetDesktop = view.setDesktop;
+        desktop->fields.SetDesktopOptional = view.setDesktopOptional;
+        desktop->PutFields();
+        desktop->SetDesktopAction();
+        if (view.plinth)
+            for (int id : kTesselDesktopOnly) desktop->EnableControl(id, false);
         PutFields();
     }
 }

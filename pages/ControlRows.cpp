@@ -65,6 +65,7 @@ ControlRows& ControlRows::Button(int id, const QString& caption) {
 ControlRows& ControlRows::Note(const QString& text) {
     if (!grid_) return *this;
     auto* label = new QLabel(text, grid_->parentWidget());
+    label->setTextFormat(Qt::PlainText);  // a note may quote markup, "<b>" shows as typed
     label->setWordWrap(true);
     grid_->addWidget(label, row_, column_++);
     last_ = label;

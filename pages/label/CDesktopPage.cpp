@@ -1,3 +1,168 @@
 #include "pages/label/CDesktopPage.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr int kSetDesktop = 1124;
+// The shadow's colour, its picker and its offsets, switched by "Use Font Shadow".
+constexpr int kShadowControls[] = {1020, 1093, 1022, 1021};
+
+// Both direction lists, the three mouse button lists and the text position list.
+const ComboItems kDirections{{"left", "right", "up", "down"}, true};
+const ComboItems kButtonActions{{".none", ".open", ".move", ".properties", ".context"}, true};
+const ComboItems kTextPositions{{"top", "bottom", "left", "right"}, true};
+
+constexpr EditStyle kCentred{.center = true};
+constexpr EditStyle kByte{.maxLength = 3, .center = true};
+constexpr EditStyle kByteDigits{.maxLength = 3, .digits = true, .center = true};
+constexpr EditStyle kTwo{.maxLength = 2, .center = true};
+constexpr EditStyle kOne{.maxLength = 1, .center = true};
+constexpr EditStyle kColour{.maxLength = 6, .upper = true, .center = true};
+}  // namespace
+
 CDesktopPage::CDesktopPage(QWidget* parent) : CPage("CDesktopPage", parent) {}
+
+// One line per grid row, as the page shows it. The two columns keep their longest captions in
+// the first cell of a row, so that both fit side by side.
+// clang-format off
+void CDesktopPage::DeclareControls() {
+    auto& f = fields;
+    Header()
+        .Row().Check(kSetDesktop, "Set Desktop", f.SetDesktop).Click([this] { SetDesktopAction(); })
+              .Edit(1077, "Config File", f.ConfigFile)
+              .Button(1084, "Search Config File").Click([this] { OnSearchConfigFile(); })
+        .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
+    Header()
+        .Row().DropList(1172, "Left Button", f.OnLeftClick, kButtonActions)
+              .DropList(1174, "Middle Button", f.OnMiddleClick, kButtonActions)
+              .DropList(1173, "Right Button", f.OnRightClick, kButtonActions)
+        .Row().Check(1177, "Left Double Click Open", f.OnLeftDoubleClick).Span(2)
+              .Check(1180, "Middle Double Click Open", f.OnMiddleDoubleClick).Span(2)
+              .Check(1179, "Right Double Click Open", f.OnRightDoubleClick).Span(2);
+
+    Area()
+        .Row().Edit(1082, "Desktop X", f.X).Edit(1003, "Desktop Y", f.Y)
+        .Row().Edit(1004, "Item Width", f.ItemWidth).Edit(1005, "Item Height", f.ItemHeight)
+        .Row().Edit(1006, "X Spacing", f.XSpacing, kTwo).Edit(1007, "Y Spacing", f.YSpacing, kTwo)
+        .Row().Edit(1085, "Desktop Icon Size", f.IconSize, kTwo)
+              .Edit(1011, "Text Spacing", f.TextSpacing, kTwo)
+        .Row().DropList(1086, "Text Position", f.TextPosition, kTextPositions).Span(3)
+        .Row().DropList(1078, "Desktop Direction", f.Direction, kDirections).Span(3)
+        .Row().DropList(1079, "Desktop Wrap Direction", f.WrapDirection, kDirections).Span(3)
+        .Row().Edit(1008, "Desktop Wrap Count", f.WrapCount, kCentred)
+        .ColumnStretch(5, 0);
+
+    Area()
+        .Row().Edit(1012, "Desktop Alpha Transparency", f.AlphaTransparency, kByte)
+        .Row().Edit(1009, "Desktop Saturation Intensity", f.SaturationIntensity, kByteDigits)
+        .Row().Edit(1010, "Desktop Hue Intensity", f.HueIntensity, kByteDigits)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Area()
+        .Row().Check(1076, "TesselDesktopAutoCreate", f.AutoCreate)
+              .Check(1081, "Desktop Start Hidden", f.StartHidden)
+        .Row().Check(1080, "Remember Position", f.RememberPosition)
+              .Check(1175, "Moveable", f.Moveable)
+        .Row().Check(1171, "Easy Focus (Focus On Hover)", f.EasyFocus).Span(2)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Group("Very Special Setting")
+        .Row().Edit(1083, "Desktop Cursor", f.Cursor)
+              .Button(1002, "Search Cursor")
+              .Click([this] { PickFileInto(fields.Cursor, kCursorFilter); })
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    NextColumn();
+    Group("Font Settings")
+        .Row().Button(1087, "Choose Font")
+              .Click([this] {
+                  PickFontInto({fields.Font, fields.FontColor, fields.FontBold, fields.FontHeight,
+                                fields.FontItalic, fields.FontUnderline});
+              })
+              .Edit(1088, {}, f.Font).Span(2)
+        .Row().Edit(1018, "Font Color", f.FontColor, kColour)
+              .Button(1019, "Choose Color").Click([this] { PickColourInto(fields.FontColor); })
+        .Row().Edit(1017, "Font Height", f.FontHeight, kCentred)
+        .Row().Check(1089, "Font Bold", f.FontBold).Check(1090, "Font Italic", f.FontItalic)
+        .Row().Check(1091, "Font Underline", f.FontUnderline)
+              .Check(1092, "Use Font Shadow", f.FontShadow)
+              .Click([this] { OnUseFontShadow(); })
+        .Row().Edit(1093, "Font Shadow X", f.FontShadowX, kOne)
+        .Row().Edit(1022, "Font Shadow Y", f.FontShadowY, kOne)
+        .Row().Button(1021, "Font Shadow Color")
+              .Click([this] { PickColourInto(fields.FontShadowColor); })
+              .Edit(1020, {}, f.FontShadowColor, kColour)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Area()
+        .Row().Button(1016, "Choose Hue Color").Click([this] { PickColourInto(fields.HueColor); })
+              .Edit(1015, {}, f.HueColor, kColour)
+        .Row().Edit(1013, "Text Background", f.TextBackground, kColour)
+              .Button(1014, "Choose Color").Click([this] { PickColourInto(fields.TextBackground); })
+        .Row().Edit(1023, "Text Background Border Light", f.TextBorderLight, kColour)
+              .Button(1024, "Choose Color").Click([this] { PickColourInto(fields.TextBorderLight); })
+        .Row().Edit(1025, "Text Background Border Dark", f.TextBorderDark, kColour)
+              .Button(1026, "Choose Color").Click([this] { PickColourInto(fields.TextBorderDark); })
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+
+    Area()
+        .Row().Check(1359, "Disable Workspace Icon", f.NoWorkspace)
+        .Row().Check(1361, "Disable \"My Documents\" Icon", f.NoMyDocuments)
+        .Row().Check(1360, "Disable Network Icon", f.NoNetwork)
+        .Row().Check(1362, "Disable Trashcan Icon", f.NoTrashcan)
+        .ColumnStretch(3, 0).ColumnStretch(5, 0);
+}
+// clang-format on
+
+void CDesktopPage::OpenPage() {
+    // Many lists and boxes side by side: let them share the width instead of each asking for its
+    // longest item, and keep the rows close.
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        grid->setVerticalSpacing(3);
+        if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);
+    }
+    PutFields();
+    EnableAll(false);
+}
+
+void CDesktopPage::EnableAll(bool enable) {
+    for (int id : ControlIds())
+        if (id != kSetDesktop) EnableControl(id, enable);
+}
+
+void CDesktopPage::SetDesktopAction() {
+    const int optional = fields.SetDesktopOptional;
+    if (optional != 0 && optional != 1) return;
+    ReadControls();
+    if (fields.SetDesktop == 1) {
+        // The shadow controls come on only with the shadow; otherwise they stay as they are.
+        for (int id : ControlIds()) {
+            const bool shadow = std::find(std::begin(kShadowControls), std::end(kShadowControls),
+                                          id) != std::end(kShadowControls);
+            if (id != kSetDesktop && (!shadow || fields.FontShadow == 1)) EnableControl(id, true);
+        }
+    } else if (optional == 1) {
+        EnableAll(false);
+    }
+}
+
+void CDesktopPage::OnUseFontShadow() {
+    ReadControls();
+    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1);
+}
+
+void CDesktopPage::OnSearchConfigFile() {
+    ReadControls();
+    // A desktop file that the module creates itself may not exist yet.
+    const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath);
+    if (!chosen.isEmpty()) fields.ConfigFile = chosen.toStdString();
+    PutFields();
+}

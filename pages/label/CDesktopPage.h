@@ -1,13 +1,28 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/label/DesktopSettings.h"
+#include "pages/CPage.h"
 
-// Desktop: desktop-icon settings.
+// Desktop: the desktop-icon settings of the label module's desktop or of the desktop module.
+// Everything but "Set Desktop" starts switched off; the main window decides by module type
+// whether "Set Desktop" switches the page (SetDesktopOptional 1) or the page is always on (0).
 class CDesktopPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CDesktopPage(QWidget* parent = nullptr);
 
+    // The "Set Desktop" action: switches the page's controls on or off from SetDesktop and
+    // SetDesktopOptional. The main window runs it after a module change too.
+    void SetDesktopAction();
+
     DesktopSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    void OnUseFontShadow();
+    void OnSearchConfigFile();
+    void EnableAll(bool enable);
 };

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "pages/CPage.h"
 #include "document/label/LabelTextSettings.h"
+#include "pages/CPage.h"
 
-// Text: the label's text, font, scrolling, tooltip and shadow.
+// Text: the label's text, font, scrolling, tooltip and shadow. The Main Settings page switches
+// the tooltip controls (1052, 1163, 1053) off while the label is ghosted.
 class CLabelTextPage : public CPage {
     Q_OBJECT
-public:
+  public:
     explicit CLabelTextPage(QWidget* parent = nullptr);
 
     LabelTextSettings fields;
+
+  protected:
+    void DeclareControls() override;
+    void OpenPage() override;
+
+  private:
+    void OnFontShadow();
+    void OnFontSmoothing();
 };

@@ -29,13 +29,17 @@ TEST(LabelDocumentTest, HeaderBlockAndClosingLinesPerModuleType) {
     const std::string main = kMainComment +
                              "LabelX \"\"\r\nLabelY \"\"\r\nLabelWidth \"\"\r\nLabelHeight \"\"\r\n"
                              "LabelImage \"\"\r\n";
-    const std::string events = "; ----------------Label Event Settings----------------\r\n";
-    EXPECT_EQ(p.Build("Tessel"), header + main + events + kClosing);
-    EXPECT_EQ(p.Build("TesselLight"), header + main + events + kClosing);
-    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + main + events + kClosing);
+    const std::string text = "; ----------------Label Text Settings----------------
+";
+    const std::string events = "; ----------------Label Event Settings----------------
+";
+    const std::string sections = main + text + events;
+    EXPECT_EQ(p.Build("Tessel"), header + sections + kClosing);
+    EXPECT_EQ(p.Build("TesselLight"), header + sections + kClosing);
+    EXPECT_EQ(p.Build("TesselLight+Plinth"), header + sections + kClosing);
     EXPECT_EQ(p.Build("Plinth"), kClosing);
     // No header block for the taskbar module.
-    EXPECT_EQ(p.Build("Dockline"), main + events + kClosing);
+    EXPECT_EQ(p.Build("Dockline"), sections + kClosing);
 }
 
 TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
