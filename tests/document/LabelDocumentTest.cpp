@@ -29,10 +29,8 @@ TEST(LabelDocumentTest, HeaderBlockAndClosingLinesPerModuleType) {
     const std::string main = kMainComment +
                              "LabelX \"\"\r\nLabelY \"\"\r\nLabelWidth \"\"\r\nLabelHeight \"\"\r\n"
                              "LabelImage \"\"\r\n";
-    const std::string text = "; ----------------Label Text Settings----------------
-";
-    const std::string events = "; ----------------Label Event Settings----------------
-";
+    const std::string text = "; ----------------Label Text Settings----------------\r\n";
+    const std::string events = "; ----------------Label Event Settings----------------\r\n";
     const std::string sections = main + text + events;
     EXPECT_EQ(p.Build("Tessel"), header + sections + kClosing);
     EXPECT_EQ(p.Build("TesselLight"), header + sections + kClosing);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +55,9 @@ class LabelTextPageTest : public ::testing::Test {
     std::string Section() {
         const std::string text = window.BuildLabelText(false);
         const auto begin = text.find("; ----------------Label Text Settings");
-        return text.substr(begin, text.find("\r\n\r\n", begin) - begin + 2);
+        // Up to the next section's comment line or the closing empty lines.
+        const auto end = std::min(text.find("\r\n; -", begin), text.find("\r\n\r\n", begin));
+        return text.substr(begin, end - begin + 2);
     }
 
     CConfigToolDlg window;
