@@ -1,6 +1,7 @@
 #include "pages/CPage.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -157,6 +158,17 @@ ControlRows& CPage::Header() {
     ControlRows& rows = MakeRows(area);
     area->layout()->setContentsMargins(0, 0, 0, 0);
     return rows;
+}
+
+void CPage::CompactLayout() {
+    for (QComboBox* combo : findChildren<QComboBox*>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
+    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
+        grid->setVerticalSpacing(3);
+        if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);
+    }
 }
 
 void CPage::keyPressEvent(QKeyEvent* event) {

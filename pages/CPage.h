@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "widgets/ValuePickers.h"
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
+#include "widgets/ValuePickers.h"
 
 class QHBoxLayout;
 class QScrollArea;
@@ -63,6 +63,10 @@ class CPage : public QWidget {
     // The page's opening steps, right after its widgets were made; by default the fields are put
     // into the controls.
     virtual void OpenPage() { PutFields(); }
+
+    // For pages with many lists and boxes side by side: the lists share the width instead of each
+    // asking for its longest item, and rows and group frames sit close.
+    void CompactLayout();
 
     // A titled group box in the current column, laid out in rows.
     ControlRows& Group(const QString& title);

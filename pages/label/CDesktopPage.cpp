@@ -119,16 +119,7 @@ void CDesktopPage::DeclareControls() {
 // clang-format on
 
 void CDesktopPage::OpenPage() {
-    // Many lists and boxes side by side: let them share the width instead of each asking for its
-    // longest item, and keep the rows close.
-    for (QComboBox* combo : findChildren<QComboBox*>()) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(4);
-    }
-    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
-        grid->setVerticalSpacing(3);
-        if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);
-    }
+    CompactLayout();
     PutFields();
     EnableAll(false);
 }

@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <array>
 
-#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelAnimationPage.h"
 #include "pages/label/CLabelTextPage.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 // Label tabs this page switches.
@@ -55,16 +55,7 @@ constexpr EditStyle kByte{.maxLength = 3, .digits = true};  // 0 to 255
 CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {}
 
 void CLabelMainPage::OpenPage() {
-    // The page holds many lists side by side: let them share the width instead of each asking
-    // for its longest item.
-    for (QComboBox* combo : findChildren<QComboBox*>()) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(4);
-    }
-    for (QGridLayout* grid : findChildren<QGridLayout*>()) {
-        grid->setVerticalSpacing(3);
-        if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);
-    }
+    CompactLayout();
     for (int id : {1032, 1033, 1034, 1035}) Control(id)->setMinimumWidth(48);  // border edits alike
 
     // Only the Normal colour set shows at first; moving, snapping, blending and the colour area
