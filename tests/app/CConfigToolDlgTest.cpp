@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -55,6 +56,10 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     EXPECT_EQ(window.objectName(), "CConfigToolDlg");
     EXPECT_EQ(window.windowTitle(), "Corvid Config Tool");
     EXPECT_FALSE(window.windowIcon().isNull());
+    // The icon's pictures are read when it is first drawn: they must be there then.
+    const QImage icon = window.windowIcon().pixmap(48, 48).toImage();
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    EXPECT_GT(qAlpha(icon.pixel(24, 24)), 0);
     ASSERT_NE(At<QLineEdit>(1002), nullptr);
     EXPECT_EQ(At<QPushButton>(1001)->text(), "Search");
     auto* module = At<QComboBox>(1262);
