@@ -17,6 +17,7 @@
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = 1 << 20;
 
 ConfigFileSave Failed(std::string step, int error) {
     return {false, step + ": " + std::strerror(error)};
@@ -175,16 +176,38 @@ class FileSink : public ByteSink {
     explicit FileSink(int fd) : fd_(fd) {}
     bool Write(const char* data, std::size_t size) override {
         if (!WriteAll(fd_, data, size, written_, error_)) return false;
-        written_ += static_cast<off_t>(size);
-#ifdef __linux__
-        if (written_ - startedToDisk_ >= kWriteBehind) {
-            (void)::sync_file_range(fd_, startedToDisk_, written_ - startedToDisk_,
-                                    SYNC_FILE_RANGE_WRITE);
-            startedToDisk_ = written_;
-        }
-#endif
+        Wrote(static_cast<off_t>(size));
         return true;
     }
+    // Appends size bytes of the file from at offset, which data holds too: copied inside the
+    // kernel where it can (as cp does), which saves copying them through this process.
+    bool CopyFrom(int from, off_t offset, const char* data, std::size_t size) {
+#ifdef __linux__
+        while (kernelCopy_ && size > 0) {
+            off_t in = offset, out = written_;
+            const ssize_t n = ::copy_file_range(from, &in, fd_, &out, size, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS &&
+                errno != EOPNOTSUPP && errno != EBADF) {
+                error_ = errno;
+                return false;
+            }
+            if (n <= 0) {  // not offered here, or the file got shorter: the bytes read are right
+                kernelCopy_ = false;
+                break;
+            }
+            Wrote(n);
+            data += n;
+            offset += n;
+            size -= static_cast<std::size_t>(n);
+        }
+#else
+        (void)from;
+        (void)offset;
+#endif
+        return Write(data, size);
+    }
+
     int Error() const {
         return error_;
     }
@@ -193,11 +216,23 @@ class FileSink : public ByteSink {
     }
 
   private:
+    void Wrote(off_t size) {
+        written_ += size;
+#ifdef __linux__
+        if (written_ - startedToDisk_ >= kWriteBehind) {
+            (void)::sync_file_range(fd_, startedToDisk_, written_ - startedToDisk_,
+                                    SYNC_FILE_RANGE_WRITE);
+            startedToDisk_ = written_;
+        }
+#endif
+    }
+
     static constexpr off_t kWriteBehind = 8 << 20;
     int fd_;
     off_t written_ = 0;
     off_t startedToDisk_ = 0;
     int error_ = 0;
+    bool kernelCopy_ = true;
 };
 
 // Reads up to size bytes from the start of the file without moving its offset.
@@ -301,15 +336,24 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
     };
     std::uint64_t unchanged = 0;  // bytes at the start that the original holds already
     if (original.Valid()) {
-        std::vector<char> chunk(kChunk);
-        for (;;) {
+        (void)::posix_fadvise(original.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+        std::vector<char> chunk(kReadChunk);
+        for (off_t offset = 0;;) {
             const ssize_t got = ::read(original.Get(), chunk.data(), chunk.size());
             if (got < 0) {
                 if (errno == EINTR) continue;
                 return Failed("The file cannot be read", errno);
             }
             if (got == 0) break;
-            if (!writer.Put(chunk.data(), static_cast<std::size_t>(got))) return writeFailed();
+            const std::size_t size = static_cast<std::size_t>(got);
+            // Lines that already end in CR LF, as after the first save, are copied as cp would.
+            if (writer.TakeUnchanged(chunk.data(), size)) {
+                if (!sink.CopyFrom(original.Get(), offset, chunk.data(), size))
+                    return writeFailed();
+            } else if (!writer.Put(chunk.data(), size)) {
+                return writeFailed();
+            }
+            offset += got;
         }
         if (!writer.EndLine()) return writeFailed();
         unchanged = std::min(writer.UnchangedPrefix(), writer.BytesPut());

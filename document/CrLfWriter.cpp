@@ -74,6 +74,14 @@ bool CrLfWriter::Put(const char* data, std::size_t size) {
     return buffer_.size() < kChunk || Flush();
 }
 
+bool CrLfWriter::TakeUnchanged(const char* data, std::size_t size) {
+    if (size == 0) return true;
+    if (!buffer_.empty() || FindLoneLf(data, 0, size, last_) != size) return false;
+    last_ = data[size - 1];
+    put_ += size;
+    return true;
+}
+
 bool CrLfWriter::EndLine() {
     if (last_ == '\n') return true;
     NoteChange(put_);

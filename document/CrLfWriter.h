@@ -22,6 +22,10 @@ class CrLfWriter {
     explicit CrLfWriter(ByteSink& sink) : sink_(sink) {}
 
     bool Put(const char* data, std::size_t size);
+    // Takes a piece that needs no change without passing it on, for a caller that can pass the
+    // same bytes on faster by other means (a copy inside the kernel). Takes nothing and returns
+    // false when the piece needs a change or earlier bytes still wait to be passed on.
+    bool TakeUnchanged(const char* data, std::size_t size);
     // Ends an unterminated last line; a CR it ends with is a byte of that line, not a line end.
     bool EndLine();
     // Passes on what is buffered.

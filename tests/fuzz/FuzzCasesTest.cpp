@@ -32,7 +32,13 @@ std::string Check(std::string (*check)(const std::uint8_t*, std::size_t), const 
 TEST(FuzzCasesTest, LineEndConversionMatchesItsReference) {
     std::vector<std::string> inputs = Cases("line_ends");
     // Cut byte, then text: CR LF pairs split across pieces, lone CRs, a final lone CR.
-    for (const char* text : {"\x01" "a\r\nb\nc\r", "\x05\r\r\n\n\r", "\x00\n", "\x03x\r"})
+    for (const char* text : {"\x01"
+                             "a\r\nb\nc\r",
+                             "\x05\r\r\n\n\r", "\x00\n", "\x03x\r",
+                             "\x81"
+                             "a\r\nbb\r\n\nc",
+                             "\x80"
+                             "ab\r\n"})
         inputs.emplace_back(text, std::char_traits<char>::length(text + 1) + 1);
     for (const std::string& in : inputs) EXPECT_EQ(Check(fuzz::CheckLineEnds, in), "") << in;
 }

@@ -45,11 +45,16 @@ inline std::string CheckLineEnds(const std::uint8_t* data, std::size_t size) {
     CrLfWriter writer(sink);
     std::size_t at = 0;
     for (unsigned piece = 0; at < text.size(); ++piece) {
-        // Piece lengths from 1 to 16, or the whole rest when cut is 0.
+        // Piece lengths from 1 to 16, or the whole rest when cut is 0 or 0x80; with the high bit
+        // set, pieces that need no change are taken unchanged.
         const std::size_t length =
-            cut == 0 ? text.size() : 1 + ((cut * 7 + piece * (cut | 1)) % 16);
+            (cut & 0x7F) == 0 ? text.size() : 1 + ((cut * 7 + piece * (cut | 1)) % 16);
         const std::size_t take = std::min(length, text.size() - at);
-        if (!writer.Put(text.data() + at, take)) return "Put failed";
+        // As a save does: a piece that needs no change is passed on by the caller.
+        if ((cut & 0x80) && writer.TakeUnchanged(text.data() + at, take))
+            sink.bytes.append(text.data() + at, take);
+        else if (!writer.Put(text.data() + at, take))
+            return "Put failed";
         at += take;
     }
     if (!writer.EndLine() || !writer.Flush()) return "EndLine or Flush failed";
@@ -57,7 +62,8 @@ inline std::string CheckLineEnds(const std::uint8_t* data, std::size_t size) {
     if (sink.bytes != expected) return "converted text differs from the byte-by-byte reference";
     if (writer.BytesPut() != text.size()) return "BytesPut is not the input size";
     const std::size_t prefix = static_cast<std::size_t>(writer.UnchangedPrefix());
-    if (prefix > text.size() || text.substr(0, prefix) != std::string_view(expected).substr(0, prefix))
+    if (prefix > text.size() ||
+        text.substr(0, prefix) != std::string_view(expected).substr(0, prefix))
         return "the unchanged prefix differs from the input";
     // The prefix is the longest one: the next output byte is an added CR.
     if (prefix < text.size() && expected.size() > prefix && text[prefix] == expected[prefix])
