@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "document/ConfigFile.h"
@@ -38,6 +39,11 @@ class FileDescriptor {
         const int result = ::close(fd_);
         fd_ = -1;
         return result;
+    }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
     }
 
   private:
@@ -372,6 +378,9 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
     if (!inPlace) {
         if (::rename(temporary.Path().c_str(), target.c_str()) == 0) {
             temporary.Renamed();
+            // The last close of the replaced file frees its blocks, which takes a while for a
+            // large file and need not hold up the save.
+            if (original.Valid()) std::thread([fd = original.Release()] { ::close(fd); }).detach();
             // Makes the rename itself durable; the content is already safe if this fails.
             SyncFolder(folder);
             return {true, {}};
