@@ -157,9 +157,11 @@ bool Seek(HANDLE file, std::uint64_t offset) {
 }
 
 // Copies the temporary file from offset on into the original at the same offset, cuts the
-// original at size and flushes it. 0 or the error.
+// original at size and flushes it. 0 or the error; opened tells whether the original was opened
+// for it (if not, it is as it was).
 DWORD CopyInPlace(const std::wstring& from, const std::wstring& to, std::uint64_t offset,
-                  std::uint64_t size) {
+                  std::uint64_t size, bool& opened) {
+    opened = false;
     FileHandle source(::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!source.Valid()) return ::GetLastError();
@@ -167,6 +169,7 @@ DWORD CopyInPlace(const std::wstring& from, const std::wstring& to, std::uint64_
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!target.Valid()) return ::GetLastError();
+    opened = true;
     if (!Seek(source.Get(), offset) || !Seek(target.Get(), offset)) return ::GetLastError();
     std::vector<char> chunk(kChunk * 16);
     for (std::uint64_t at = offset; at < size;) {
@@ -299,8 +302,9 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
         default:
             return Failed("The file cannot be replaced", replaceError);
     }
-    if (const DWORD error = CopyInPlace(temporary.path, target, unchanged, sink.Written());
+    bool opened = false;
+    if (const DWORD error = CopyInPlace(temporary.path, target, unchanged, sink.Written(), opened);
         error != 0)
-        return keepTemporary(error);
+        return opened ? keepTemporary(error) : Failed("The file cannot be replaced", replaceError);
     return {true, {}};
 }
