@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     }
     const std::string self = fs::canonical("/proc/self/exe").string();
     Measure(self, folder, std::size_t{1} << 20, 9);
-    Measure(self, folder, std::size_t{100} << 20, 3);
+    Measure(self, folder, std::size_t{100} << 20, 7);
     if (own) fs::remove_all(folder);
     return 0;
 }

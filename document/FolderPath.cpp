@@ -6,7 +6,8 @@
 #include <vector>
 
 namespace {
-#ifdef PATH_MAX
+// The POSIX limit, also when the POSIX grammar is checked on Windows (whose PATH_MAX is its own).
+#if defined(PATH_MAX) && !defined(_WIN32)
 constexpr std::size_t kSystemPathMax = PATH_MAX;
 #else
 constexpr std::size_t kSystemPathMax = 4096;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,15 +146,20 @@ TEST(FolderPathTest, TreeItemsGiveLocalPathsOnly) {
 // Creation works on the host's paths in a fresh folder per test.
 class FolderCreationTest : public ::testing::Test {
   protected:
+    static constexpr const char* kSep = HostPathPlatform() == Windows ? "\\" : "/";
+
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "corvid-folders-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        std::string temp = fs::temp_directory_path().string();
+        while (temp.size() > 3 && (temp.back() == '\\' || temp.back() == '/')) temp.pop_back();
+        std::random_device seed;
+        do root = temp + kSep + "corvid-folders-" + std::to_string(seed() % 100000000);
+        while (!fs::create_directory(root));
     }
     void TearDown() override {
         std::error_code ignored;
         fs::remove_all(root, ignored);
     }
+    std::string In(const std::string& relative) const { return root + kSep + relative; }
     std::vector<std::string> Entries() const {
         std::vector<std::string> entries;
         for (const auto& entry : fs::recursive_directory_iterator(root))
@@ -166,46 +172,57 @@ class FolderCreationTest : public ::testing::Test {
 };
 
 TEST_F(FolderCreationTest, CreatesEveryMissingLevel) {
-    const std::string target = root + "/drop/new box";
+    const std::string target = In("drop") + kSep + "new box";
     EXPECT_FALSE(FolderPathExists(target));
     EXPECT_EQ(WalkFolderPath(target, true), 0);  // checking creates nothing
-    EXPECT_FALSE(FolderPathExists(root + "/drop"));
+    EXPECT_FALSE(FolderPathExists(In("drop")));
 
     const FolderWalk made = WalkFolder(target, false);
     EXPECT_EQ(made.code, 0);
     EXPECT_EQ(made.reason, "");
-    EXPECT_TRUE(fs::is_directory(root + "/drop"));
+    EXPECT_TRUE(fs::is_directory(In("drop")));
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(WalkFolderPath(target, false), 0);  // all there: nothing to do
-    EXPECT_EQ(WalkFolderPath("/", false), 0);
+    EXPECT_EQ(WalkFolderPath(root.substr(0, HostPathPlatform() == Windows ? 3 : 1), false), 0);
 }
 
 TEST_F(FolderCreationTest, ALevelThatCannotBeMadeGivesTheSystemsReason) {
-    std::ofstream(root + "/file") << "in the way";
+    std::ofstream(In("file")) << "in the way";
     // A file counts as existing; nothing can be made below it.
-    EXPECT_TRUE(FolderPathExists(root + "/file"));
-    const FolderWalk blocked = WalkFolder(root + "/file/below/deeper", false);
+    EXPECT_TRUE(FolderPathExists(In("file")));
+    const std::string below = In("file") + kSep + "below";
+    const FolderWalk blocked = WalkFolder(below + kSep + "deeper", false);
     EXPECT_EQ(blocked.code, 2);
-    EXPECT_EQ(blocked.reason, root + "/file/below: Not a directory");
+    EXPECT_TRUE(blocked.reason.starts_with(below + ": ")) << blocked.reason;
+    if (HostPathPlatform() == Posix) EXPECT_EQ(blocked.reason, below + ": Not a directory");
 
-    // A name longer than the file system takes, below a level that is made first.
-    const std::string longName = root + "/made/" + Repeat("n", 300);
-    const FolderWalk tooLong = WalkFolder(longName + "/x", false);
-    EXPECT_EQ(tooLong.code, 2);
-    EXPECT_EQ(tooLong.reason, longName + ": File name too long");
-    EXPECT_EQ(Entries(), (std::vector<std::string>{root + "/file", root + "/made"}));
+    // A name longer than the file system takes, below a level that is made first (within the
+    // length Windows allows for a whole path, its names are not limited further).
+    if (HostPathPlatform() == Posix) {
+        const std::string longName = In("made") + kSep + Repeat("n", 300);
+        const FolderWalk tooLong = WalkFolder(longName + kSep + "x", false);
+        EXPECT_EQ(tooLong.code, 2);
+        EXPECT_EQ(tooLong.reason, longName + ": File name too long");
+        EXPECT_EQ(Entries(), (std::vector<std::string>{In("file"), In("made")}));
+    } else {
+        EXPECT_EQ(Entries(), (std::vector<std::string>{In("file")}));
+    }
 }
 
 TEST_F(FolderCreationTest, AnInvalidOrForeignPathCreatesNothing) {
+    const PathPlatform host = HostPathPlatform();
+    const PathPlatform foreign = host == Windows ? Posix : Windows;
+    const std::string a = In("a"), ab = a + kSep + "b";
     // The bad name comes after two good levels: none of them is made.
-    EXPECT_EQ(WalkFolderPath(root + "/a/b/c?", false), 1);
-    EXPECT_EQ(WalkFolderPath(root + "/a/b/", false), 1);
-    EXPECT_EQ(WalkFolderPath(root + "/a/" + Repeat("b", MaxFolderPathLength(Posix)), false), 1);
+    EXPECT_EQ(WalkFolderPath(ab + kSep + "c?", false), 1);
+    EXPECT_EQ(WalkFolderPath(ab + kSep, false), 1);
+    EXPECT_EQ(WalkFolderPath(a + kSep + Repeat("b", MaxFolderPathLength(host)), false), 1);
     // The other platform's grammar is checked here, never created.
-    const FolderWalk foreign = WalkFolder("C:\\a", false, Windows);
-    EXPECT_EQ(foreign.code, 2);
-    EXPECT_EQ(foreign.reason, "The path is not one of this system.");
-    EXPECT_EQ(WalkFolderPath("C:\\a", true, Windows), 0);
+    const std::string foreignPath = foreign == Windows ? "C:\\a" : "/a";
+    const FolderWalk walked = WalkFolder(foreignPath, false, foreign);
+    EXPECT_EQ(walked.code, 2);
+    EXPECT_EQ(walked.reason, "The path is not one of this system.");
+    EXPECT_EQ(WalkFolderPath(foreignPath, true, foreign), 0);
     EXPECT_TRUE(Entries().empty());
 }
 
