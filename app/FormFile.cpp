@@ -64,7 +64,7 @@ bool FromJson(const QJsonObject& object, S& settings, const QString& where, Form
         const QJsonValue v = object.value(name);
         const QString key = where + "." + name;
         auto fail = [&](const QString& problem) {
-            result.problem = (key + " " + problem).toStdString();
+            result.problem = (key + (problem.startsWith(u'[') ? "" : " ") + problem).toStdString();
             ok = false;
         };
         if constexpr (std::is_same_v<T, int>) {

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int status = -1;
     QByteArray out, err;
 };
 
 // The real program, as a script on a machine without any display runs it.
-Run Corvid(const QStringList& arguments) {
+Outcome Corvid(const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
@@ -45,6 +45,8 @@ class CommandLine : public ::testing::Test {
         form.desktop.SetDesktop = 1;
         form.desktop.ConfigFile = "icons.rc";
         form.taskMain.TaskbarName = "Bar";
+        form.taskButton.UseOneImage = 0;
+        form.taskButton.UseActiveButton = 1;
         form.taskButton.Sets[1].ButtonImage = "active.bmp";
         ASSERT_EQ(WriteFormFile(formPath, form), "");
         texts = QByteArray::fromStdString(FormLabelText(form) + FormTaskbarText(form));
@@ -56,7 +58,7 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, PrintWritesBothTextsWithoutADisplay) {
-    const Run run = Corvid({"--print", formPath});
+    const Outcome run = Corvid({"--print", formPath});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, texts);
     EXPECT_TRUE(texts.contains("PlinthConfigFile \"icons.rc\"\r\n")) << texts.toStdString();
@@ -67,7 +69,7 @@ TEST_F(CommandLine, PrintWritesBothTextsWithoutADisplay) {
 TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
     const QString rc = dir.filePath("theme.rc");
     Write(rc, "; my theme\nOldKey 1\r\n");
-    Run run = Corvid({"--append", formPath, rc});
+    Outcome run = Corvid({"--append", formPath, rc});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(ReadAll(rc), "; my theme\r\nOldKey 1\r\n" + texts);
     run = Corvid({"--append", formPath, dir.filePath("new.rc")});  // a missing file is created
@@ -76,7 +78,7 @@ TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
 }
 
 TEST_F(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
-    Run run = Corvid({"--help"});
+    Outcome run = Corvid({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.contains("--print <form>")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("--append <form>"));
@@ -109,7 +111,7 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         {{"--frobnicate", "--print", formPath}, "Unknown option 'frobnicate'"},
     };
     for (const auto& c : cases) {
-        const Run run = Corvid(c.arguments);
+        const Outcome run = Corvid(c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
         EXPECT_NE(run.status, 0) << shown;
         EXPECT_TRUE(run.err.contains(c.message)) << shown << ": " << run.err.toStdString();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
@@ -9,6 +13,7 @@
 #include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
@@ -28,6 +33,13 @@ QByteArray WithValue(const char* key, const char* json) {
     return bytes;
 }
 
+// A valid form with one page's entry replaced.
+QByteArray WithPage(const char* page, const QJsonValue& value) {
+    QJsonObject root = QJsonDocument::fromJson(ValidForm()).object();
+    root.insert(page, value);
+    return QJsonDocument(root).toJson();
+}
+
 struct Damage {
     const char* name;
     std::function<QByteArray()> bytes;
@@ -37,7 +49,8 @@ struct Damage {
 const Damage kDamages[] = {
     {"PlainText", [] { return QByteArray("LabelName Clock\r\n"); }, "The file is not a form"},
     {"Empty", [] { return QByteArray(); }, "The file is not a form"},
-    {"Truncated", [] { return ValidForm().left(ValidForm().size() / 2); }, "The file is not a form"},
+    {"Truncated", [] { return ValidForm().left(ValidForm().size() / 2); },
+     "The file is not a form"},
     {"ForeignJson", [] { return QByteArray(R"({"name": "x", "Version": 1})"); },
      "has no entry \"Format\": \"Corvid Config Tool form\""},
     {"JsonList", [] { return QByteArray("[1, 2]"); }, "has no entry \"Format\""},
@@ -50,7 +63,7 @@ const Damage kDamages[] = {
      "LabelMain.LabelName must be a text in quotes"},
     {"LineBreakInOneLine", [] { return WithValue("LabelName", R"("Clock\r\nEvilKey 1")"); },
      "LabelMain.LabelName holds a line break"},
-    {"PageNotObject", [] { return WithValue("TaskEvents", "[]"); },
+    {"PageNotObject", [] { return WithPage("TaskEvents", QJsonArray()); },
      "TaskEvents must be a set of fields in braces"},
     {"UnknownModule", [] { return WithValue("ModuleType", "\"Tesel\""); },
      "ModuleType must be one of"},
@@ -64,9 +77,10 @@ const Damage kDamages[] = {
      "TaskButton.Sets must be a list of at most 5 sets"},
     {"SetNotObject",
      [] {
-         QByteArray bytes = ValidForm();
-         const qsizetype sets = bytes.indexOf("\"Sets\": [", bytes.indexOf("\"TaskIcon\""));
-         return bytes.insert(sets + 9, "3,");
+         QJsonObject icon =
+             QJsonDocument::fromJson(ValidForm()).object().value("TaskIcon").toObject();
+         icon.insert("Sets", QJsonArray{3});
+         return WithPage("TaskIcon", icon);
      },
      "TaskIcon.Sets[0] must be a set in braces"},
 };
@@ -154,7 +168,7 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
     const FormRead read = ReadForm(bytes, form);
     ASSERT_TRUE(read.read) << read.problem;
     EXPECT_EQ(read.warnings, (std::vector<std::string>{"unknown key LabelMain.Colour ignored",
-                                                        "unknown key Theme ignored"}));
+                                                       "unknown key Theme ignored"}));
     EXPECT_EQ(form.labelMain.LabelName, "Clock");
     EXPECT_EQ(form.labelMain.Ghosted, 0);
     EXPECT_EQ(form.ModuleType, "Tessel");

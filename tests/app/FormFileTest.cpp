@@ -33,8 +33,8 @@ using Window = CConfigToolDlg;
 std::vector<CPage*> Pages(Window& w) {
     const auto& l = w.Label();
     const auto& t = w.Taskbar();
-    return {l.main,   l.text,    l.events, l.regions, l.hook,  l.animation, l.desktop,
-            l.shortcuts, t.main, t.button, t.font,    t.icon,  t.events};
+    return {l.main,      l.text, l.events, l.regions, l.hook, l.animation, l.desktop,
+            l.shortcuts, t.main, t.button, t.font,    t.icon, t.events};
 }
 
 // Every control's enabled, hidden and checked state, every tab's flag and which tab set shows.
@@ -51,7 +51,7 @@ std::map<QString, QString> States(Window& w) {
                     .arg(button && button->isChecked() ? " checked" : "");
         }
     for (CStateTabCtrl* tabs : {w.LabelTabs(), w.TaskbarTabs()}) {
-        for (int tab = 0; tab < tabs->count(); ++tab)
+        for (int tab = 0; tab < tabs->Count(); ++tab)
             states[tabs->objectName() + "/tab" + QString::number(tab)] =
                 tabs->IsTabEnabled(tab) ? "enabled" : "disabled";
         states[tabs->objectName()] = tabs->isHidden() ? "hidden" : "shown";
@@ -100,11 +100,11 @@ const Change kChanges[] = {
          LabelTab(w, 0);
          CPage* p = w.Label().main;
          Retype(p, 1006, "Clock");
-         Click(p, 1049);  // Moveable
-         Click(p, 1160);  // Snap Label
-         Click(p, 1134);  // Use Colors Instead Of Images
-         Click(p, 1036);  // Ghosted Image
-         gui::ChooseByKeyboard(At<QComboBox>(p, 1043), "false");
+         gui::ChooseByKeyboard(At<QComboBox>(p, 1043), "false");  // before the colours take it
+         Click(p, 1049);                                          // Moveable
+         Click(p, 1160);                                          // Snap Label
+         Click(p, 1134);                                          // Use Colors Instead Of Images
+         Click(p, 1036);                                          // Ghosted Image
      }},
     {"MainSettingsAlphaMap",
      [](Window& w) {
@@ -173,7 +173,11 @@ const Change kChanges[] = {
          CPage* p = w.Label().desktop;
          Retype(p, 1077, "plinth.rc");
      }},
-    {"TesselLight", [](Window& w) { Module(w, "TesselLight"); }},
+    {"TesselLight",
+     [](Window& w) {
+         Module(w, "TesselLight");
+         Retype(w.Label().main, 1006, "Light");
+     }},
     {"TaskMainSettings",
      [](Window& w) {
          TaskbarTab(w, 0);
@@ -225,15 +229,15 @@ void SaveForm(Window& w, const QString& path) {
 // Opens the form; with changed settings the window first asks, and the user says Yes.
 void OpenForm(Window& w, const QString& path, bool asks = false) {
     auto file = std::make_shared<std::shared_ptr<gui::SeenDialog>>();
-    auto question = gui::AnswerNextDialog([file, path](QWidget* box) {
+    auto first = asks ? gui::AnswerNextDialog([file, path](QWidget* box) {
         *file = gui::AnswerFile(path);
         static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
-    });
-    if (!asks) question = gui::AnswerFile(path);
+    })
+                      : gui::AnswerFile(path);
     w.findChild<QAction*>("OpenForm")->trigger();
-    ASSERT_TRUE(question->answered);
+    ASSERT_TRUE(first->answered);
     if (asks) {
-        EXPECT_EQ(question->className, "QMessageBox");
+        EXPECT_EQ(first->className, "QMessageBox");
         ASSERT_TRUE(*file && (*file)->answered);
     }
 }
