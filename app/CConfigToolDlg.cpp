@@ -435,7 +435,10 @@ void CConfigToolDlg::SaveForm() {
 }
 
 void CConfigToolDlg::OpenForm() {
-    if (SettingsChanged()) {
+    // Once a form was saved or opened, what it holds is safe; before, the label text as saved.
+    const bool changed =
+        FormSnapshot.isEmpty() ? SettingsChanged() : FormBytes(CollectForm()) != FormSnapshot;
+    if (changed) {
         QMessageBox ask(QMessageBox::Question, kToolName,
                         "You have changed Settings, do you really want to replace them with a "
                         "form?",

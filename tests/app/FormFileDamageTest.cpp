@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
@@ -206,6 +209,38 @@ TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     window.reject();
     EXPECT_FALSE(none->answered);
     EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+S and Ctrl+O reach the File menu's actions from the window; the saved form opens again.
+TEST(FormKeys, CtrlSSavesAndCtrlOOpens) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keys.corvidform");
+    CConfigToolDlg window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    gui::Retype(gui::Control(window.Label().main, 1006), "Keys");
+    auto save = gui::AnswerFile(path);
+    QTest::keyClick(gui::Control(window.Label().main, 1006), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(save->answered);
+    FormSettings form;
+    ASSERT_TRUE(ReadFormFile(path, form).read);
+    EXPECT_EQ(form.labelMain.LabelName, "Keys");
+
+    gui::Retype(gui::Control(window.Label().main, 1006), "Other");
+    window.activateWindow();  // the offscreen platform does not give it back after a dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto ask = gui::AnswerNextDialog([path](QWidget* box) {
+        gui::AnswerFile(path);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    QTest::keyClick(gui::Control(window.Label().main, 1006), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(ask->answered);
+    EXPECT_EQ(gui::Control<QLineEdit>(window.Label().main, 1006)->text(), "Keys");
 }
 
 }  // namespace
