@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <ostream>
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
@@ -48,6 +50,11 @@ struct Damage {
     std::function<QByteArray()> bytes;
     const char* problem;
 };
+
+// Test names, not bytes, in the test list.
+void PrintTo(const Damage& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Damage kDamages[] = {
     {"PlainText", [] { return QByteArray("LabelName Clock\r\n"); }, "The file is not a form"},

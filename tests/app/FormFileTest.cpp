@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
@@ -93,6 +94,11 @@ struct Change {
     const char* name;
     std::function<void(Window&)> make;
 };
+
+// Test names, not bytes, in the test list.
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Change kChanges[] = {
     {"MainSettingsGhostedMovingColours",
