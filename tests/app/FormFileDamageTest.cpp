@@ -12,6 +12,8 @@
 #include <QTest>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <type_traits>
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
@@ -165,6 +167,40 @@ TEST(FormFileRead, RefusesHugeFilesFoldersAndMissingFilesWithoutReadingThemWhole
         EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
         EXPECT_EQ(form.labelMain.LabelName, "Kept");
     }
+}
+
+// Gives every field of the settings a value of its own, unlike its default.
+template <class S>
+void MarkEveryField(S& settings, int& count) {
+    VisitFields(settings, [&count](const char* name, auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>) {
+            value = 1 - value;
+            ++count;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            const std::string mark = "v" + std::to_string(++count) + " \"\\\u00e9";
+            value = IsListField(name) ? mark + "\r\n" + mark + "\r\n" : mark;
+        } else {
+            for (auto& set : value) MarkEveryField(set, count);
+        }
+    });
+}
+
+TEST(FormFileRead, EveryFieldOfEveryPageComesBack) {
+    FormSettings form;
+    form.ModuleType = "TesselLight+Plinth";
+    int count = 0;
+    VisitPages(form, [&count](const char*, auto& page) { MarkEveryField(page, count); });
+    FormSettings back;
+    const FormRead read = ReadForm(FormBytes(form), back);
+    ASSERT_TRUE(read.read) << read.problem;
+    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_EQ(FormBytes(back), FormBytes(form));
+    EXPECT_EQ(back.labelMain.LabelName, form.labelMain.LabelName);
+    EXPECT_EQ(back.taskButton.Sets[4].ButtonSolidBevelSize,
+              form.taskButton.Sets[4].ButtonSolidBevelSize);
+    EXPECT_EQ(FormLabelText(back), FormLabelText(form));
+    EXPECT_EQ(FormTaskbarText(back), FormTaskbarText(form));
 }
 
 TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
