@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CShowSettingsDlg.h"
+#include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
@@ -134,6 +136,13 @@ void CConfigToolDlg::CreateControls() {
 
     // Where the window manager's system menu cannot take "About CorvidCFG...", a Help menu does.
     auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu("&File");
+    QAction* open = file->addAction("&Open Form...", this, &CConfigToolDlg::OpenForm);
+    open->setObjectName("OpenForm");
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = file->addAction("&Save Form...", this, &CConfigToolDlg::SaveForm);
+    save->setObjectName("SaveForm");
+    save->setShortcut(QKeySequence::Save);
     QMenu* help = menu->addMenu("&Help");
     help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
 
@@ -225,8 +234,7 @@ std::string CConfigToolDlg::BuildTaskbarText() {
 }
 
 void CConfigToolDlg::reject() {
-    const std::string remembered = LabelSnapshot;
-    if (BuildLabelText(false) != remembered) {
+    if (SettingsChanged()) {
         QMessageBox ask(QMessageBox::Question, "Really Quit?",
                         "You have changed Settings, do you really want to quit?",
                         QMessageBox::Yes | QMessageBox::No, this);
@@ -325,4 +333,142 @@ void CConfigToolDlg::ModuleChanged() {
 void CConfigToolDlg::ShowAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+bool CConfigToolDlg::SettingsChanged() {
+    const std::string remembered = LabelSnapshot;
+    if (BuildLabelText(false) != remembered) return true;
+    return !FormSnapshot.isEmpty() && FormBytes(CollectForm()) != FormSnapshot;
+}
+
+FormSettings CConfigToolDlg::CollectForm() {
+    ReadControls();
+    for (CPage* page : std::initializer_list<CPage*>{
+             label_.main, label_.text, label_.events, label_.regions, label_.hook, label_.animation,
+             label_.desktop, label_.shortcuts, taskbar_.main, taskbar_.button, taskbar_.font,
+             taskbar_.icon, taskbar_.events})
+        page->ReadControls();
+    FormSettings form;
+    form.ModuleType = ModuleType;
+    form.labelMain = label_.main->fields;
+    form.labelText = label_.text->fields;
+    form.labelEvents = label_.events->fields;
+    form.labelRegions = label_.regions->fields;
+    form.labelHook = label_.hook->fields;
+    form.labelAnimation = label_.animation->fields;
+    form.desktop = label_.desktop->fields;
+    form.shortcuts = label_.shortcuts->fields;
+    form.taskMain = taskbar_.main->fields;
+    form.taskButton = taskbar_.button->fields;
+    form.taskFont = taskbar_.font->fields;
+    form.taskIcon = taskbar_.icon->fields;
+    form.taskEvents = taskbar_.events->fields;
+    return form;
+}
+
+void CConfigToolDlg::ApplyForm(const FormSettings& form) {
+    ReadControls();  // the typed save path stays
+    label_.main->fields = form.labelMain;
+    label_.text->fields = form.labelText;
+    label_.events->fields = form.labelEvents;
+    label_.regions->fields = form.labelRegions;
+    label_.hook->fields = form.labelHook;
+    label_.animation->fields = form.labelAnimation;
+    const int optional = label_.desktop->fields.SetDesktopOptional;  // the module type's
+    label_.desktop->fields = form.desktop;
+    label_.desktop->fields.SetDesktopOptional = optional;
+    label_.shortcuts->fields = form.shortcuts;
+    taskbar_.main->fields = form.taskMain;
+    taskbar_.button->fields = form.taskButton;
+    taskbar_.font->fields = form.taskFont;
+    taskbar_.icon->fields = form.taskIcon;
+    taskbar_.events->fields = form.taskEvents;
+
+    // Every page as freshly opened with the form's fields, then the module type as a user picks
+    // it in a fresh window (which starts from Tessel's tabs), then each page's own switches; the
+    // Main Settings page switches controls of the Text and Animation pages and the Label Hook
+    // page controls of the Main Settings page, so those come after the pages they switch.
+    const std::initializer_list<CPage*> pages{
+        label_.text,    label_.events, label_.regions, label_.animation, label_.shortcuts,
+        label_.desktop, label_.main,   label_.hook,    taskbar_.main,    taskbar_.button,
+        taskbar_.font,  taskbar_.icon, taskbar_.events};
+    for (CPage* page : pages) page->ResetToOpening();
+    for (const std::string& type : {std::string("Tessel"), form.ModuleType}) {
+        ModuleType = type;
+        PutFields();
+        ModuleChanged();
+    }
+    // The module type sets "Set Desktop"; the form says what the user made of it.
+    label_.desktop->ReadControls();
+    label_.desktop->fields.SetDesktop = form.desktop.SetDesktop;
+    label_.desktop->PutFields();
+    for (CPage* page : pages) page->DeriveStates();
+    PutFields();
+
+    BuildLabelText(true);
+    FormSnapshot = FormBytes(CollectForm());
+}
+
+void CConfigToolDlg::SaveForm() {
+    ReadControls();
+    QString path = PickFile(this, kFormFilter, FileMust::MayBeNew, FileResult::FullPath);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".corvidform";
+    if (QFileInfo::exists(path)) {
+        QMessageBox ask(QMessageBox::Question, kToolName,
+                        path + " already exists.\nDo you want to replace it?",
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
+        if (ask.exec() != QMessageBox::Yes) return;
+    }
+    const FormSettings form = CollectForm();
+    const std::string error = WriteFormFile(path, form);
+    if (!error.empty()) {
+        QMessageBox failed(QMessageBox::Warning, kToolName,
+                           "The Form Could Not Be Saved In " + path + "\n\n" +
+                               QString::fromStdString(error) + "\n\nThe file was left as it was.",
+                           QMessageBox::Ok, this);
+        failed.exec();
+        return;
+    }
+    FormSnapshot = FormBytes(form);
+}
+
+void CConfigToolDlg::OpenForm() {
+    // Once a form was saved or opened, what it holds is safe; before, the label text as saved.
+    const bool changed =
+        FormSnapshot.isEmpty() ? SettingsChanged() : FormBytes(CollectForm()) != FormSnapshot;
+    if (changed) {
+        QMessageBox ask(QMessageBox::Question, kToolName,
+                        "You have changed Settings, do you really want to replace them with a "
+                        "form?",
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
+        if (ask.exec() != QMessageBox::Yes) return;
+    }
+    const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
+    if (path.isEmpty()) return;
+    FormSettings form;
+    const FormRead read = ReadFormFile(path, form);
+    if (!read.read) {
+        QMessageBox failed(QMessageBox::Warning, kToolName,
+                           "The Form Could Not Be Opened: " + path + "\n\n" +
+                               QString::fromStdString(read.problem) +
+                               "\n\nNothing in the window was changed.",
+                           QMessageBox::Ok, this);
+        failed.exec();
+        return;
+    }
+    ApplyForm(form);
+    if (read.warnings.empty()) return;
+    QString ignored;
+    for (const std::string& warning : read.warnings)
+        ignored += "\n" + QString::fromStdString(warning);
+    QMessageBox notice(QMessageBox::Information, kToolName,
+                       "The form " + path +
+                           " was opened; this version does not know some of "
+                           "its entries:" +
+                           ignored,
+                       QMessageBox::Ok, this);
+    notice.exec();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <string>
 
 #include "pages/ControlBinder.h"
 
 class CPage;
+struct FormSettings;
 class CStateTabCtrl;
 class CLabelMainPage;
 class CLabelTextPage;
@@ -44,6 +46,15 @@ class CConfigToolDlg : public QDialog {
     std::string BuildLabelText(bool remember);
     // Make the taskbar pages read their controls and build the taskbar text.
     std::string BuildTaskbarText();
+
+    // The form as the window holds it: the module type and every page's fields, read from the
+    // controls.
+    FormSettings CollectForm();
+    // Opening a form: its fields go into the controls, every control takes the state that they
+    // imply, and the quit check starts from the form.
+    void ApplyForm(const FormSettings& form);
+    // The form file's bytes as last opened or saved; empty while no form was.
+    QByteArray FormSnapshot;
 
     void ReadControls() { binder_.ReadControls(); }
     void PutFields() { binder_.PutFields(); }
@@ -88,6 +99,10 @@ class CConfigToolDlg : public QDialog {
     void ShowSettings();
     void ModuleChanged();
     void ShowAbout();
+    void SaveForm();
+    void OpenForm();
+    // Whether the settings differ from what was last saved or opened (label text, form).
+    bool SettingsChanged();
 
     ControlBinder binder_;
     CStateTabCtrl* labelTabs_ = nullptr;

@@ -59,6 +59,16 @@ void CPage::BuildControls() {
     emit ControlsBuilt();
 }
 
+void CPage::ResetToOpening() {
+    if (!HasControls()) return BuildControls();  // its opening look comes with its widgets
+    // Undo what handlers of this or another page switched, then open again.
+    for (int id : ControlIds()) {
+        EnableControl(id, true);
+        ShowControl(id, true);
+    }
+    OpenPage();
+}
+
 void CPage::showEvent(QShowEvent* event) {
     if (state_ != State::Built) {
         BuildControls();

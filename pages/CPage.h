@@ -52,6 +52,14 @@ class CPage : public QWidget {
     void SetChecked(int id, bool checked);
     std::vector<int> ControlIds();
 
+    // Open Form, in two steps around the module type: first every control gets the look of a
+    // freshly opened page for the fields as they are now; then DeriveStates gives the states that
+    // the fields imply, as if the user had set them one by one, by calling the page's own handlers
+    // in an order a user could click them. Pages whose opening already follows every field keep
+    // the empty DeriveStates.
+    void ResetToOpening();
+    virtual void DeriveStates() {}
+
   signals:
     // The page has just made its widgets.
     void ControlsBuilt();

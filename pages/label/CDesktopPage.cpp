@@ -157,3 +157,9 @@ void CDesktopPage::OnSearchConfigFile() {
     if (!chosen.isEmpty()) fields.ConfigFile = chosen.toStdString();
     PutFields();
 }
+
+void CDesktopPage::DeriveStates() {
+    if (fields.SetDesktop == 1 && fields.SetDesktopOptional == 1 &&
+        Control(kSetDesktop)->isEnabled())
+        SetDesktopAction();
+}

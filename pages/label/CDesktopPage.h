@@ -14,6 +14,9 @@ class CDesktopPage : public CPage {
     // The "Set Desktop" action: switches the page's controls on or off from SetDesktop and
     // SetDesktopOptional. The main window runs it after a module change too.
     void SetDesktopAction();
+    // Open Form, after the module type: "Set Desktop" as the user would click it, while the
+    // module type lets them.
+    void DeriveStates() override;
 
     DesktopSettings fields;
 

@@ -86,3 +86,7 @@ void CLabelHookPage::OnHookIntoOther() {
     if (mainPage_) mainPage_->HookIntoOtherChanged(fields.HookIntoOther == 1);
     PutFields();
 }
+
+void CLabelHookPage::DeriveStates() {
+    if (fields.HookIntoOther == 1) OnHookIntoOther();
+}

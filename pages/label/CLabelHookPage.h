@@ -15,6 +15,8 @@ class CLabelHookPage : public CPage {
     explicit CLabelHookPage(QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
     void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
+    // Open Form: a label hooked into another one takes Main Settings controls away.
+    void DeriveStates() override;
 
     LabelHookSettings fields;
 

@@ -310,3 +310,19 @@ void CLabelMainPage::HookIntoOtherChanged(bool hooked) {
     Enable({1038, 1042, 1049}, true);
     if (fields.Moveable == 1) OnMoveable();
 }
+
+void CLabelMainPage::DeriveStates() {
+    const LabelMainSettings defaults;
+    if (fields.TransparencyMode != defaults.TransparencyMode) OnTransparencyMode();
+    if (fields.Moveable == 1) OnMoveable();
+    if (fields.Moveable == 1 && fields.SnapLabel == 1) OnSnapLabel();
+    // "Use Alpha Map" can be clicked only while the colours are off, so it comes first.
+    if (fields.AlphaMap == 1) OnAlphaMap();
+    if (fields.UseSolidColors == 1) {
+        OnUseSolidColors();
+        // Hover and Pressed can be clicked only before the label is ghosted.
+        for (State state : {Normal, Hover, Pressed})
+            if (StateField(state) != (state == Normal ? 1 : 0)) OnStateCheck(state);
+    }
+    if (fields.Ghosted == 1) OnGhosted();
+}

@@ -23,6 +23,8 @@ class CLabelMainPage : public CPage {
     // The Label Hook page's "Hook This Label Into LSBox Or Other Label" changed: a label hooked
     // into another one neither fades, nor has its own transparency, nor moves.
     void HookIntoOtherChanged(bool hooked);
+    // Open Form: the check boxes' and lists' handlers for every switch the fields set.
+    void DeriveStates() override;
 
     LabelMainSettings fields;
 

@@ -95,3 +95,7 @@ void CShortcutsPage::OnAddShortcut() {
     AddShortcut(fields, label);
     PutFields();
 }
+
+void CShortcutsPage::DeriveStates() {
+    if (fields.UseShortcut2 == 1) OnUseShortcut2();
+}

@@ -13,6 +13,8 @@ class CShortcutsPage : public CPage {
     explicit CShortcutsPage(QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
     void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
+    // Open Form: the emulation switch.
+    void DeriveStates() override;
 
     ShortcutsSettings fields;
 

@@ -207,3 +207,8 @@ void CTaskMainPage::EnableImageOrColourControls() {
     for (int id : kImageControls) EnableControl(id, !solid);
     for (int id : kColourControls) EnableControl(id, solid);
 }
+
+void CTaskMainPage::DeriveStates() {
+    ShowIconClicked();
+    ShowTextClicked();
+}

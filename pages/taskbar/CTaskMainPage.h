@@ -15,6 +15,8 @@ class CTaskMainPage : public CPage {
     explicit CTaskMainPage(QWidget* parent = nullptr);
     // Set by the main window once all taskbar pages exist.
     void SetTaskbarTabs(CStateTabCtrl* taskbarTabs) { taskbarTabs_ = taskbarTabs; }
+    // Open Form: the Font Settings and Icon Settings tabs follow Show Text and Show Icon.
+    void DeriveStates() override;
 
     TaskMainSettings fields;
 

@@ -1,0 +1,210 @@
+#include "app/FormFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <array>
+#include <type_traits>
+
+namespace {
+template <class T>
+struct IsStdArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+template <class S>
+QJsonObject ToJson(S& settings) {
+    QJsonObject object;
+    VisitFields(settings, [&object](const char* name, auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>) {
+            object.insert(name, value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            object.insert(name, QString::fromStdString(value));
+        } else {
+            static_assert(IsStdArray<T>::value);
+            QJsonArray sets;
+            for (auto& set : value) sets.append(ToJson(set));
+            object.insert(name, sets);
+        }
+    });
+    return object;
+}
+
+// A line break of any kind that a text box would show as one.
+bool HasLineBreak(const QString& text) {
+    for (QChar c : text)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+// List fields hold CR LF line ends, whatever the file's editor wrote.
+std::string WithCrLf(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar::LineSeparator, u'\n')
+        .replace(QChar::ParagraphSeparator, u'\n')
+        .replace(u'\n', QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+// Reads the known keys of object into settings; false with the problem on the first wrong value.
+template <class S>
+bool FromJson(const QJsonObject& object, S& settings, const QString& where, FormRead& result) {
+    QStringList known;
+    bool ok = true;
+    VisitFields(settings, [&](const char* name, auto& value) {
+        using T = std::remove_cvref_t<decltype(value)>;
+        known << name;
+        if (!ok || !object.contains(name)) return;
+        const QJsonValue v = object.value(name);
+        const QString key = where + "." + name;
+        auto fail = [&](const QString& problem) {
+            result.problem = (key + (problem.startsWith(u'[') ? "" : " ") + problem).toStdString();
+            ok = false;
+        };
+        if constexpr (std::is_same_v<T, int>) {
+            if (!v.isDouble() || (v.toDouble() != 0 && v.toDouble() != 1))
+                return fail("must be 0 or 1");
+            value = v.toInt();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.isString()) return fail("must be a text in quotes");
+            const QString text = v.toString();
+            if (text.contains(QChar(0))) return fail("holds a NUL character");
+            if (IsListField(name)) {
+                value = WithCrLf(text);
+            } else {
+                // It would split its setting line in two.
+                if (HasLineBreak(text)) return fail("holds a line break");
+                value = text.toStdString();
+            }
+        } else {
+            static_assert(IsStdArray<T>::value);
+            const QJsonArray sets = v.toArray();
+            if (!v.isArray() || sets.size() > qsizetype(value.size()))
+                return fail(QString("must be a list of at most %1 sets").arg(value.size()));
+            for (qsizetype i = 0; ok && i < sets.size(); ++i) {
+                if (!sets[i].isObject())
+                    return fail(QString("[%1] must be a set in braces").arg(i));
+                ok = FromJson(sets[i].toObject(), value[std::size_t(i)],
+                              QString("%1[%2]").arg(key).arg(i), result);
+            }
+        }
+    });
+    if (!ok) return false;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!known.contains(it.key()))
+            result.warnings.push_back(
+                ("unknown key " + where + "." + it.key() + " ignored").toStdString());
+    return true;
+}
+}  // namespace
+
+QByteArray FormBytes(FormSettings form) {
+    QJsonObject root;
+    root.insert("Format", kFormFormat);
+    root.insert("Version", kFormVersion);
+    root.insert("ModuleType", QString::fromStdString(form.ModuleType));
+    VisitPages(form, [&root](const char* name, auto& page) { root.insert(name, ToJson(page)); });
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
+    FormRead result;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.problem = QString("The file is not a form: %1 at byte %2")
+                             .arg(error.errorString())
+                             .arg(error.offset)
+                             .toStdString();
+        return result;
+    }
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value("Format").toString() != kFormFormat) {
+        result.problem = std::string("The file is not a form: it has no entry \"Format\": \"") +
+                         kFormFormat + "\"";
+        return result;
+    }
+    const QJsonValue version = root.value("Version");
+    if (!version.isDouble() || version.toDouble() != kFormVersion) {
+        result.problem =
+            QString("The form has version %1; this version of the tool reads version %2")
+                .arg(version.isDouble() ? QString::number(version.toDouble())
+                                        : QStringLiteral("(none)"))
+                .arg(kFormVersion)
+                .toStdString();
+        return result;
+    }
+    FormSettings read;
+    QStringList known{"Format", "Version", "ModuleType"};
+    if (root.contains("ModuleType")) {
+        const QJsonValue type = root.value("ModuleType");
+        if (!type.isString() || !IsModuleType(type.toString().toStdString())) {
+            result.problem =
+                "ModuleType must be one of Tessel, TesselLight, TesselLight+Plinth, "
+                "Plinth, Dockline";
+            return result;
+        }
+        read.ModuleType = type.toString().toStdString();
+    }
+    bool ok = true;
+    VisitPages(read, [&](const char* name, auto& page) {
+        known << name;
+        if (!ok || !root.contains(name)) return;
+        if (!root.value(name).isObject()) {
+            result.problem = std::string(name) + " must be a set of fields in braces";
+            ok = false;
+            return;
+        }
+        ok = FromJson(root.value(name).toObject(), page, name, result);
+    });
+    if (!ok) return result;
+    for (auto it = root.begin(); it != root.end(); ++it)
+        if (!known.contains(it.key()))
+            result.warnings.push_back(("unknown key " + it.key() + " ignored").toStdString());
+    form = std::move(read);
+    result.read = true;
+    return result;
+}
+
+FormRead ReadFormFile(const QString& path, FormSettings& form) {
+    FormRead result;
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        result.problem = "The path is a folder, not a form file";
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = "The file cannot be opened: " + file.errorString().toStdString();
+        return result;
+    }
+    // Read one byte past the limit to tell a file of the largest size from a larger one; a pipe
+    // or device reports no size.
+    const QByteArray bytes = file.read(kFormMaxBytes + 1);
+    if (bytes.size() > kFormMaxBytes || file.size() > kFormMaxBytes) {
+        result.problem = QString("The file is too large for a form (a form holds at most %1 KiB)")
+                             .arg(kFormMaxBytes / 1024)
+                             .toStdString();
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = "The file cannot be read: " + file.errorString().toStdString();
+        return result;
+    }
+    return ReadForm(bytes, form);
+}
+
+std::string WriteFormFile(const QString& path, const FormSettings& form) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return "The file cannot be opened for writing: " + file.errorString().toStdString();
+    const QByteArray bytes = FormBytes(form);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return "The file cannot be written: " + file.errorString().toStdString();
+    return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "document/FormSettings.h"
+
+// Form files: the module type and every page's fields as a small JSON document (docs/FORMS.md).
+inline constexpr const char* kFormFormat = "Corvid Config Tool form";
+inline constexpr int kFormVersion = 1;
+// A form holds a few kilobytes; anything far larger is not one, and is not read whole.
+inline constexpr qint64 kFormMaxBytes = 1024 * 1024;
+inline constexpr const char* kFormFilter =
+    "Corvid Config Forms (*.corvidform)|*.corvidform|All Files (*)|*||";
+
+// What became of reading a form.
+struct FormRead {
+    bool read = false;
+    // When not read: what is wrong with the file, e.g. "LabelMain.Ghosted must be 0 or 1".
+    std::string problem;
+    // Keys this version does not know; they are ignored.
+    std::vector<std::string> warnings;
+};
+
+// The form as the bytes of its file.
+QByteArray FormBytes(FormSettings form);
+
+// Reads a form from its bytes. form changes only when the whole form was read: every known key
+// with a value of the right type, the rest keeping the defaults.
+FormRead ReadForm(const QByteArray& bytes, FormSettings& form);
+// Reads at most kFormMaxBytes of the file at path, then as ReadForm.
+FormRead ReadFormFile(const QString& path, FormSettings& form);
+
+// Writes the form to path through a temporary file that replaces it only when complete; an empty
+// result on success, else the reason.
+std::string WriteFormFile(const QString& path, const FormSettings& form);

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "app/CConfigToolDlg.h"
+#include "app/FormFile.h"
+#include "pages/label/CDesktopPage.h"
+#include "pages/label/CLabelAnimationPage.h"
+#include "pages/label/CLabelEventsPage.h"
+#include "pages/label/CLabelHookPage.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/label/CLabelRegionsPage.h"
+#include "pages/label/CLabelTextPage.h"
+#include "pages/label/CShortcutsPage.h"
+#include "pages/taskbar/CTaskButtonPage.h"
+#include "pages/taskbar/CTaskEventsPage.h"
+#include "pages/taskbar/CTaskFontPage.h"
+#include "pages/taskbar/CTaskIconPage.h"
+#include "pages/taskbar/CTaskMainPage.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
+
+namespace {
+
+using Window = CConfigToolDlg;
+
+std::vector<CPage*> Pages(Window& w) {
+    const auto& l = w.Label();
+    const auto& t = w.Taskbar();
+    return {l.main,      l.text, l.events, l.regions, l.hook, l.animation, l.desktop,
+            l.shortcuts, t.main, t.button, t.font,    t.icon, t.events};
+}
+
+// Every control's enabled, hidden and checked state, every tab's flag and which tab set shows.
+std::map<QString, QString> States(Window& w) {
+    std::map<QString, QString> states;
+    for (CPage* page : Pages(w))
+        for (int id : page->ControlIds()) {
+            QWidget* c = page->Control(id);
+            auto* button = qobject_cast<QAbstractButton*>(c);
+            states[page->objectName() + "/" + QString::number(id)] =
+                QString("%1%2%3")
+                    .arg(c->isEnabled() ? "enabled" : "disabled")
+                    .arg(c->isHidden() ? " hidden" : "")
+                    .arg(button && button->isChecked() ? " checked" : "");
+        }
+    for (CStateTabCtrl* tabs : {w.LabelTabs(), w.TaskbarTabs()}) {
+        for (int tab = 0; tab < tabs->Count(); ++tab)
+            states[tabs->objectName() + "/tab" + QString::number(tab)] =
+                tabs->IsTabEnabled(tab) ? "enabled" : "disabled";
+        states[tabs->objectName()] = tabs->isHidden() ? "hidden" : "shown";
+    }
+    return states;
+}
+
+// The entries in which two state maps differ, for a readable failure.
+QStringList Differences(const std::map<QString, QString>& a, const std::map<QString, QString>& b) {
+    QStringList out;
+    for (const auto& [key, value] : a)
+        if (b.at(key) != value) out << key + ": " + value + " / " + b.at(key);
+    return out;
+}
+
+template <class T = QWidget>
+T* At(CPage* page, int id) {
+    return gui::Control<T>(page, id);
+}
+void Retype(CPage* page, int id, const QString& text) {
+    gui::Retype(At(page, id), text);
+}
+void Click(CPage* page, int id) {
+    gui::Click(At(page, id));
+}
+void LabelTab(Window& w, int tab) {
+    w.LabelTabs()->SelectTab(tab);
+}
+void TaskbarTab(Window& w, int tab) {
+    gui::ChooseByKeyboard(gui::Control<QComboBox>(&w, 1262), "Dockline");
+    w.TaskbarTabs()->SelectTab(tab);
+}
+void Module(Window& w, const QString& type) {
+    gui::ChooseByKeyboard(gui::Control<QComboBox>(&w, 1262), type);
+}
+
+// What a user does on one page (or with the module type) before saving the form.
+struct Change {
+    const char* name;
+    std::function<void(Window&)> make;
+};
+
+// Test names, not bytes, in the test list.
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Change kChanges[] = {
+    {"MainSettingsGhostedMovingColours",
+     [](Window& w) {
+         LabelTab(w, 0);
+         CPage* p = w.Label().main;
+         Retype(p, 1006, "Clock");
+         gui::ChooseByKeyboard(At<QComboBox>(p, 1043), "false");  // before the colours take it
+         Click(p, 1049);                                          // Moveable
+         Click(p, 1160);                                          // Snap Label
+         Click(p, 1134);                                          // Use Colors Instead Of Images
+         Click(p, 1036);                                          // Ghosted Image
+     }},
+    {"MainSettingsAlphaMap",
+     [](Window& w) {
+         LabelTab(w, 0);
+         CPage* p = w.Label().main;
+         Click(p, 1066);  // Use Alpha Map
+         Retype(p, 1007, "20");
+     }},
+    {"Text",
+     [](Window& w) {
+         LabelTab(w, 1);
+         CPage* p = w.Label().text;
+         Retype(p, 1026, "$time$");
+         Click(p, 1034);  // Font Shadow
+         Retype(p, 1029, "18");
+     }},
+    {"Events",
+     [](Window& w) {
+         LabelTab(w, 2);
+         CPage* p = w.Label().events;
+         Click(p, 1127);  // left button: double click
+         Retype(p, 1006, "!about");
+         gui::ChooseByKeyboard(At<QComboBox>(p, 1061), "copy");
+     }},
+    {"Regions",
+     [](Window& w) {
+         LabelTab(w, 3);
+         CPage* p = w.Label().regions;
+         Click(p, 1058);  // Use Label Regions
+         Retype(p, 1043, "!recycle");
+         Click(p, 1055);  // Add
+     }},
+    {"LabelHook",
+     [](Window& w) {
+         LabelTab(w, 4);
+         CPage* p = w.Label().hook;
+         Click(p, 1099);
+         Click(p, 1093);  // Hook This Label Into LSBox Or Other Label
+     }},
+    {"Animation",
+     [](Window& w) {
+         LabelTab(w, 5);
+         CPage* p = w.Label().animation;
+         Retype(p, 1015, "frames.bmp");
+         Retype(p, 1017, "32");
+     }},
+    {"Shortcuts",
+     [](Window& w) {
+         LabelTab(w, 7);
+         CPage* p = w.Label().shortcuts;
+         Click(p, 1068);  // Use Shortcut2 Emulation
+         Retype(p, 1073, "Home");
+         Click(p, 1074);  // Add Shortcut To Use
+     }},
+    {"DesktopUnderTessel",
+     [](Window& w) {
+         LabelTab(w, 6);
+         CPage* p = w.Label().desktop;
+         Click(p, 1124);  // Set Desktop
+         Click(p, 1092);  // Use Font Shadow
+         Retype(p, 1077, "icons.rc");
+     }},
+    {"DesktopUnderPlinth",
+     [](Window& w) {
+         Module(w, "Plinth");
+         CPage* p = w.Label().desktop;
+         Retype(p, 1077, "plinth.rc");
+     }},
+    {"TesselLight",
+     [](Window& w) {
+         Module(w, "TesselLight");
+         Retype(w.Label().main, 1006, "Light");
+     }},
+    {"TaskMainSettings",
+     [](Window& w) {
+         TaskbarTab(w, 0);
+         CPage* p = w.Taskbar().main;
+         Retype(p, 1310, "Bar");
+         Click(p, 1190);  // Show Icon off
+         Click(p, 1317);  // Auto Lines
+         Click(p, 1325);  // Use Color Instead Of Images
+     }},
+    {"Button",
+     [](Window& w) {
+         TaskbarTab(w, 1);
+         CPage* p = w.Taskbar().button;
+         Click(p, 1266);  // one image for all off
+         Click(p, 1268);  // Use Active Button
+         Click(p, 1327);  // first set: colours
+     }},
+    {"FontSettings",
+     [](Window& w) {
+         TaskbarTab(w, 2);
+         CPage* p = w.Taskbar().font;
+         Click(p, 1266);  // Enable Font Shadow, first set
+         Retype(p, 1301, "12");
+         Click(p, 1287);  // one font for all off
+     }},
+    {"IconSettings",
+     [](Window& w) {
+         TaskbarTab(w, 3);
+         CPage* p = w.Taskbar().icon;
+         Retype(p, 1243, "4");
+         Click(p, 1276);  // one icon for all off
+         Click(p, 1278);  // Use Active Icon
+     }},
+    {"TaskEvents",
+     [](Window& w) {
+         TaskbarTab(w, 4);
+         CPage* p = w.Taskbar().events;
+         Retype(p, 1252, "!about");
+         Retype(p, 1191, "!popup");
+     }},
+};
+
+// The user's way to a form: File > Save Form / Open Form with the file dialog.
+void SaveForm(Window& w, const QString& path) {
+    auto dialog = gui::AnswerFile(path);
+    w.findChild<QAction*>("SaveForm")->trigger();
+    ASSERT_TRUE(dialog->answered);
+}
+// Opens the form; with changed settings the window first asks, and the user says Yes.
+void OpenForm(Window& w, const QString& path, bool asks = false) {
+    auto file = std::make_shared<std::shared_ptr<gui::SeenDialog>>();
+    auto first = asks ? gui::AnswerNextDialog([file, path](QWidget* box) {
+        *file = gui::AnswerFile(path);
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    })
+                      : gui::AnswerFile(path);
+    w.findChild<QAction*>("OpenForm")->trigger();
+    ASSERT_TRUE(first->answered);
+    if (asks) {
+        EXPECT_EQ(first->className, "QMessageBox");
+        ASSERT_TRUE(*file && (*file)->answered);
+    }
+}
+
+class FormRoundTrip : public ::testing::TestWithParam<Change> {
+  protected:
+    QTemporaryDir dir;
+};
+
+// Saved by one window, opened by a fresh one and by one the user had changed otherwise: the same
+// texts and the same enabled, visible and tab states; the form alone gives the same texts too.
+TEST_P(FormRoundTrip, AnotherWindowOpensTheSameTextsAndStates) {
+    const QString path = dir.filePath("theme.corvidform");
+    Window first;
+    first.show();
+    GetParam().make(first);
+    const std::string label = first.BuildLabelText(false);
+    const std::string taskbar = first.BuildTaskbarText();
+    ASSERT_NE(label + taskbar, Window().BuildLabelText(false) + Window().BuildTaskbarText())
+        << "the change changed no text";
+    SaveForm(first, path);
+    ASSERT_TRUE(QFile::exists(path));
+
+    FormSettings form;
+    ASSERT_TRUE(ReadFormFile(path, form).read);
+    EXPECT_EQ(FormLabelText(form), label);
+    EXPECT_EQ(FormTaskbarText(form), taskbar);
+
+    Window fresh;
+    fresh.show();
+    OpenForm(fresh, path);
+    EXPECT_EQ(fresh.BuildLabelText(false), label);
+    EXPECT_EQ(fresh.BuildTaskbarText(), taskbar);
+    EXPECT_EQ(Differences(States(first), States(fresh)), QStringList());
+
+    Window used;
+    used.show();
+    for (const Change& other : kChanges)
+        if (QString(other.name).startsWith("Main") || other.name == std::string("LabelHook") ||
+            other.name == std::string("TaskMainSettings") || other.name == std::string("Shortcuts"))
+            other.make(used);
+    OpenForm(used, path, true);
+    EXPECT_EQ(used.BuildLabelText(false), label);
+    EXPECT_EQ(used.BuildTaskbarText(), taskbar);
+    EXPECT_EQ(Differences(States(first), States(used)), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, FormRoundTrip, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
