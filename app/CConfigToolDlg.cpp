@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -77,7 +78,12 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     PutFields();
     CreatePages();
     BuildLabelText(true);
-    resize(FitToScreen(this, {780, 700}));
+    QSize wanted(780, 700);
+    // On a low screen the pages scroll down: give them the width of their scroll bar too, so that
+    // they need not scroll sideways as well.
+    if (FitToScreen(this, wanted).height() < wanted.height())
+        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    resize(FitToScreen(this, wanted));
 }
 
 CConfigToolDlg::~CConfigToolDlg() = default;

@@ -61,6 +61,7 @@ bool SavePages(CConfigToolDlg& window, CStateTabCtrl* tabs, const QString& dir,
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);  // a steady caret: renewed pictures do not blink
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: window_shots FOLDER [--pages]\n");
