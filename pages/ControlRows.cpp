@@ -78,9 +78,11 @@ ControlRows& ControlRows::DropList(int id, const QString& caption, std::string& 
 }
 
 ControlRows& ControlRows::Button(int id, const QString& caption) {
-    if (grid_) NameByButton(caption);
-    Place(id, binder_.Button(id, caption), {});
-    lastButton_ = grid_ ? caption : QString();
+    QPushButton* button = binder_.Button(id, caption);
+    const QString name = button ? button->accessibleName() : QString();  // without its mnemonic
+    if (grid_) NameByButton(name);
+    Place(id, button, {});
+    lastButton_ = name;
     return *this;
 }
 

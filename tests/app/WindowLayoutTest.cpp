@@ -305,6 +305,15 @@ TEST_F(WindowLayoutTest, MnemonicsOnTheWindowsButtonsAndChecksAreEachUsedOnce) {
                 users[c] << tabs->TabBar()->tabText(i);
     for (const auto& [letter, texts] : users)
         EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
+
+    // The letter works: Alt+L switches "Show/Save Label" off.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* showLabel = gui::Control<QCheckBox>(&window, 1305);
+    ASSERT_TRUE(showLabel->isChecked());
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    // A mnemonic presses its button the way a click looks: after a short moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showLabel->isChecked(); }, 2000));
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
-#include "widgets/CStateTabCtrl.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ TEST_F(TaskMainPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
         QWidget* w = At(c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.kind);
-        EXPECT_EQ(w->accessibleName(), c.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*c.caption) EXPECT_EQ(w->accessibleName(), c.caption);
         EXPECT_EQ(w->isEnabled(), c.enabled);
     }
 
