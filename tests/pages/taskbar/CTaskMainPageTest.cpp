@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
-#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
