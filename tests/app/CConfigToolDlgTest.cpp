@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
+#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
-#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
