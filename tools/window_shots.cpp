@@ -64,14 +64,17 @@ int main(int argc, char** argv) {
     QApplication::setCursorFlashTime(0);  // a steady caret: renewed pictures do not blink
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: window_shots FOLDER [--pages]\n");
+        std::fprintf(stderr, "usage: window_shots FOLDER [--pages] [--smallest]\n");
         return 2;
     }
     const QString dir = args[1];
     QDir().mkpath(dir);
     const bool pages = args.contains(QStringLiteral("--pages"));
+    // --smallest: the window at its minimum size, to see that the tabs and buttons stay.
+    const bool smallest = args.contains(QStringLiteral("--smallest"));
 
     CConfigToolDlg window;
+    if (smallest) window.resize(window.minimumSizeHint());
     window.show();
     window.windowHandle()->requestActivate();
     Settle(600);

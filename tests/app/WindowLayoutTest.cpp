@@ -236,6 +236,9 @@ TEST_F(WindowLayoutTest, NoWidgetOverlapsOrIsCutOffOnAnyPage) {
 }
 
 TEST_F(WindowLayoutTest, WindowFitsTheScreenAndKeepsTabsAndButtonsAtItsMinimumSize) {
+    // The run at 200 % really is at 200 %.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        EXPECT_EQ(window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     const QRect free = window.screen()->availableGeometry();
     EXPECT_TRUE(free.contains(window.frameGeometry()))
         << "window " << window.frameGeometry().width() << "x" << window.frameGeometry().height()
