@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -36,6 +37,7 @@
 #include "pages/taskbar/CTaskReferencePage.h"
 #include "widgets/AppResources.h"
 #include "widgets/CStateTabCtrl.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/ValuePickers.h"
 
 namespace {
@@ -78,16 +80,22 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     PutFields();
     CreatePages();
     BuildLabelText(true);
+    QSize wanted(780, 700);
+    // On a low screen the pages scroll down: give them the width of their scroll bar too, so that
+    // they need not scroll sideways as well.
+    if (FitToScreen(this, wanted).height() < wanted.height())
+        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    resize(FitToScreen(this, wanted));
 }
 
 CConfigToolDlg::~CConfigToolDlg() = default;
 
 void CConfigToolDlg::CreateControls() {
-    auto* saveLabel = new QLabel("Save Config File", this);
+    auto* saveLabel = new QLabel("Save &Config File", this);
     QLineEdit* path = binder_.Edit(1002, SavePath);
     saveLabel->setBuddy(path);
     path->setAccessibleName("Save Config File");
-    binder_.Button(1001, "Search");
+    binder_.Button(1001, "&Search");
     binder_.OnClick(1001, [this] { Search(); });
     QComboBox* module = binder_.DropList(
         1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
@@ -101,15 +109,15 @@ void CConfigToolDlg::CreateControls() {
     taskbarTabs_->setObjectName("1182");
     taskbarTabs_->hide();
 
-    binder_.Button(1, "Save And Close");
+    binder_.Button(1, "Save &And Close");
     binder_.OnClick(1, [this] { SaveToConfigFile(true); });
-    binder_.Button(3, "Save And Add More");
+    binder_.Button(3, "Save And Add &More");
     binder_.OnClick(3, [this] { SaveToConfigFile(false); });
-    binder_.Button(2, "Cancel");
+    binder_.Button(2, "Ca&ncel");
     binder_.OnClick(2, [this] { reject(); });
-    binder_.Check(1305, "Show/Save Label", ShowSaveLabel);
-    binder_.Check(1306, "Show/Save Taskbar", ShowSaveTaskbar);
-    binder_.Button(1304, "Show Settings");
+    binder_.Check(1305, "Show/Save &Label", ShowSaveLabel);
+    binder_.Check(1306, "Show/Save &Taskbar", ShowSaveTaskbar);
+    binder_.Button(1304, "Show S&ettings");
     binder_.OnClick(1304, [this] { ShowSettings(); });
 
     auto* top = new QHBoxLayout;
@@ -151,7 +159,15 @@ void CConfigToolDlg::CreateControls() {
     layout->addLayout(top);
     layout->addLayout(tabs, 1);
     layout->addLayout(bottom);
-    resize(780, 700);
+    KeepTabsAtMinimumSize();
+}
+
+void CConfigToolDlg::KeepTabsAtMinimumSize() {
+    // The tab controls ask the layout for no room of their own: give them their tabs and a few
+    // rows of the page (which scrolls), so that shrinking the window never hides the tabs.
+    // Tabs that do not fit the width scroll.
+    for (CStateTabCtrl* tabs : {labelTabs_, taskbarTabs_})
+        tabs->setMinimumSize(320, tabs->PageOrigin().y() + 160);
 }
 
 void CConfigToolDlg::CreatePages() {

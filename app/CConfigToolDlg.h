@@ -93,6 +93,7 @@ class CConfigToolDlg : public QDialog {
   private:
     void CreateControls();
     void CreatePages();
+    void KeepTabsAtMinimumSize();
     void InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption);
     void Search();
     void SaveToConfigFile(bool close);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "widgets/ScreenFit.h"
+
 CShowSettingsDlg::CShowSettingsDlg(QWidget* parent)
     : QDialog(parent), edit_(new QPlainTextEdit(this)) {
     setObjectName("CShowSettingsDlg");
@@ -24,7 +26,7 @@ CShowSettingsDlg::CShowSettingsDlg(QWidget* parent)
     layout->addWidget(edit_);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setMinimumWidth(240);
-    resize(680, 560);
+    resize(FitToScreen(this, {680, 560}));
 }
 
 void CShowSettingsDlg::showEvent(QShowEvent* event) {

@@ -150,7 +150,9 @@ ControlRows& CPage::MakeRows(QWidget* holder) {
 ControlRows& CPage::Group(const QString& title) {
     if (state_ != State::Built) return RecordingRows();
     auto* box = new QGroupBox(title, content_);
-    return AddRows(box);
+    ControlRows& rows = AddRows(box);
+    rows.SetFallbackName(title);  // names a box that has no caption of its own
+    return rows;
 }
 
 ControlRows& CPage::Area() {

@@ -42,6 +42,16 @@ QString ShownText(const QPlainTextEdit* edit) {
     return WithLfLineEnds(edit->document()->toRawText());
 }
 
+// A caption as a screen reader says it: without the mnemonic marker ("&&" stands for "&").
+QString Spoken(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size()) break;
+        text += caption[i];
+    }
+    return text;
+}
+
 QStringList Sorted(QStringList items) {
     std::stable_sort(items.begin(), items.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -72,7 +82,7 @@ QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, Edi
 QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
     if (recording_) return Add(id, Kind::Check, nullptr, &field), nullptr;
     auto* box = new QCheckBox(caption, owner_);
-    box->setAccessibleName(caption);
+    box->setAccessibleName(Spoken(caption));
     Add(id, Kind::Check, box, &field);
     return box;
 }
@@ -80,7 +90,7 @@ QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
 QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
     if (recording_) return Add(id, Kind::Radio, nullptr, std::monostate{}), nullptr;
     auto* radio = new QRadioButton(caption, owner_);
-    radio->setAccessibleName(caption);
+    radio->setAccessibleName(Spoken(caption));
     Add(id, Kind::Radio, radio, std::monostate{});
     return radio;
 }
@@ -145,7 +155,7 @@ QPushButton* ControlBinder::Button(int id, const QString& caption) {
     auto* button = new QPushButton(caption, owner_);
     button->setAutoDefault(false);  // Enter presses no button anywhere
     button->setDefault(false);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(Spoken(caption));
     Add(id, Kind::Button, button, std::monostate{});
     return button;
 }
@@ -156,7 +166,7 @@ QLabel* ControlBinder::Caption(int id, const QString& text) {
     if (Binding* b = Find(id)) {
         b->caption = label;
         label->setBuddy(b->widget);
-        b->widget->setAccessibleName(text.trimmed());
+        b->widget->setAccessibleName(Spoken(text.trimmed()));
     }
     return label;
 }

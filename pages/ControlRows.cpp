@@ -21,13 +21,32 @@ ControlRows& ControlRows::Place(int id, QWidget* widget, const QString& caption)
     if (!caption.isEmpty()) {
         QLabel* label = binder_.Caption(id, caption);
         grid_->addWidget(label, row_, column_++);
+    } else if (widget->accessibleName().isEmpty()) {
+        NameUncaptioned(widget);
     }
     lastId_ = id;
     last_ = widget;
     lastRow_ = row_;
     lastColumn_ = column_;
+    lastButton_.clear();
     grid_->addWidget(widget, row_, column_++);
     return *this;
+}
+
+void ControlRows::NameUncaptioned(QWidget* box) {
+    if (!lastButton_.isEmpty() && lastRow_ == row_) return box->setAccessibleName(lastButton_);
+    const auto note = notes_.find(column_);
+    if (note != notes_.end() && note->second.first == row_ - 1)
+        box->setAccessibleName(note->second.second);
+    else
+        box->setAccessibleName(fallbackName_);
+    unnamedBox_ = box;  // a button right after it names it better
+}
+
+void ControlRows::NameByButton(const QString& caption) {
+    if (unnamedBox_ && lastRow_ == row_ && last_ == unnamedBox_)
+        unnamedBox_->setAccessibleName(caption);
+    unnamedBox_ = nullptr;
 }
 
 ControlRows& ControlRows::Check(int id, const QString& caption, int& field) {
@@ -59,7 +78,12 @@ ControlRows& ControlRows::DropList(int id, const QString& caption, std::string& 
 }
 
 ControlRows& ControlRows::Button(int id, const QString& caption) {
-    return Place(id, binder_.Button(id, caption), {});
+    QPushButton* button = binder_.Button(id, caption);
+    const QString name = button ? button->accessibleName() : QString();  // without its mnemonic
+    if (grid_) NameByButton(name);
+    Place(id, button, {});
+    lastButton_ = name;
+    return *this;
 }
 
 ControlRows& ControlRows::Note(const QString& text) {
@@ -72,6 +96,8 @@ ControlRows& ControlRows::Note(const QString& text) {
     lastId_ = 0;
     lastRow_ = row_;
     lastColumn_ = column_ - 1;
+    notes_[lastColumn_] = {row_, text};
+    lastButton_.clear();
     return *this;
 }
 
@@ -112,5 +138,11 @@ ControlRows& ControlRows::Click(std::function<void()> handler) {
 
 ControlRows& ControlRows::Activated(std::function<void()> handler) {
     binder_.OnActivated(lastId_, std::move(handler));
+    return *this;
+}
+
+ControlRows& ControlRows::Name(const QString& name) {
+    if (last_) last_->setAccessibleName(name);
+    if (last_ == unnamedBox_) unnamedBox_ = nullptr;
     return *this;
 }

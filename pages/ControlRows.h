@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "pages/ControlBinder.h"
@@ -41,9 +42,19 @@ class ControlRows {
     ControlRows& Span(int cells);  // let it take more cells of its row
     ControlRows& Click(std::function<void()> handler);
     ControlRows& Activated(std::function<void()> handler);
+    // The name a screen reader gives the control, for a box that has no caption, no button beside
+    // it and no note above it to take one from.
+    ControlRows& Name(const QString& name);
+
+    // What a box without a caption is called when nothing in its row or above it names it (the
+    // title of the group around the rows).
+    void SetFallbackName(const QString& name) { fallbackName_ = name; }
 
   private:
     ControlRows& Place(int id, QWidget* widget, const QString& caption);
+    // Gives a box without a caption the name a reader of the page would give it.
+    void NameUncaptioned(QWidget* box);
+    void NameByButton(const QString& caption);
 
     ControlBinder& binder_;
     QGridLayout* grid_;
@@ -53,4 +64,10 @@ class ControlRows {
     int lastId_ = 0;
     QWidget* last_ = nullptr;
     int lastRow_ = 0, lastColumn_ = 0;
+    // Accessible names of boxes without a caption: the button beside the box, else the note above
+    // it (by grid column), else the group's title.
+    QString fallbackName_;
+    QString lastButton_;             // caption of the control placed last, when it was a button
+    QWidget* unnamedBox_ = nullptr;  // a box named only by a guess, waiting for a button after it
+    std::map<int, std::pair<int, QString>> notes_;  // grid column: row and text of its last note
 };

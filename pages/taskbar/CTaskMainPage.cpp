@@ -72,14 +72,18 @@ void CTaskMainPage::DeclareControls() {
         .Span(kWholeRow - 1);
     image.Row()
         .Edit(1210, "", f.ImageLeftEdge, kDigits)
+        .Name("Left Image Edge")
         .Note("<- Left Image Edge Right ->")
         .Span(kWholeRow - 2)
-        .Edit(1211, "", f.ImageRightEdge, kDigits);
+        .Edit(1211, "", f.ImageRightEdge, kDigits)
+        .Name("Right Image Edge");
     image.Row()
         .Edit(1212, "", f.ImageTopEdge, kDigits)
+        .Name("Top Image Edge")
         .Note("<- Top Image Edge Bottom ->")
         .Span(kWholeRow - 2)
-        .Edit(1213, "", f.ImageBottomEdge, kDigits);
+        .Edit(1213, "", f.ImageBottomEdge, kDigits)
+        .Name("Bottom Image Edge");
 
     auto& colours = Area();
     colours.Row()

@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     ASSERT_EQ(icon.size(), QSize(48, 48));
     EXPECT_GT(qAlpha(icon.pixel(24, 24)), 0);
     ASSERT_NE(At<QLineEdit>(1002), nullptr);
-    EXPECT_EQ(At<QPushButton>(1001)->text(), "Search");
+    EXPECT_EQ(At<QPushButton>(1001)->accessibleName(), "Search");
     auto* module = At<QComboBox>(1262);
     ASSERT_NE(module, nullptr);
     EXPECT_FALSE(module->isEditable());
@@ -70,10 +70,10 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     EXPECT_EQ(items,
               QStringList({"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}));
     EXPECT_EQ(module->currentText(), "Tessel");
-    EXPECT_EQ(At<QPushButton>(1)->text(), "Save And Close");
-    EXPECT_EQ(At<QPushButton>(3)->text(), "Save And Add More");
-    EXPECT_EQ(At<QPushButton>(2)->text(), "Cancel");
-    EXPECT_EQ(At<QPushButton>(1304)->text(), "Show Settings");
+    EXPECT_EQ(At<QPushButton>(1)->accessibleName(), "Save And Close");
+    EXPECT_EQ(At<QPushButton>(3)->accessibleName(), "Save And Add More");
+    EXPECT_EQ(At<QPushButton>(2)->accessibleName(), "Cancel");
+    EXPECT_EQ(At<QPushButton>(1304)->accessibleName(), "Show Settings");
     EXPECT_TRUE(At<QCheckBox>(1305)->isChecked());
     EXPECT_TRUE(At<QCheckBox>(1306)->isChecked());
     for (QPushButton* button : window.findChildren<QPushButton*>())

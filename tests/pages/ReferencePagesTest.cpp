@@ -294,7 +294,8 @@ TEST_F(ReferencePagesTest, EveryTextExactlyWithCrLfInTheFields) {
         EXPECT_EQ(t.field, Lines(t.lines, "\r\n"));
         ASSERT_NE(Box(t.page, t.id), nullptr);
         EXPECT_EQ(Box(t.page, t.id)->toPlainText().toStdString(), Lines(t.lines, "\n"));
-        EXPECT_EQ(Box(t.page, t.id)->accessibleName(), t.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*t.caption) EXPECT_EQ(Box(t.page, t.id)->accessibleName(), t.caption);
         EXPECT_FALSE(Box(t.page, t.id)->isReadOnly());
     }
 }

@@ -52,7 +52,8 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
         auto* edit = At<QLineEdit>(e.id);
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(edit->isEnabled());
-        EXPECT_EQ(edit->accessibleName(), e.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*e.caption) EXPECT_EQ(edit->accessibleName(), e.caption);
         EXPECT_EQ(edit->maxLength(), e.maxLength);
         EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), e.centred);
         gui::Type(edit, "7x12345");

@@ -65,7 +65,8 @@ TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {
         SCOPED_TRACE(e.id);
         auto* edit = At<QLineEdit>(e.id);
         ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->accessibleName(), e.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*e.caption) EXPECT_EQ(edit->accessibleName(), e.caption);
         EXPECT_EQ(edit->text(), e.shown);
         EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), e.centred);
     }

@@ -89,7 +89,8 @@ TEST_F(ShortcutsPageTest, DeclaresEveryControlWithItsKindCaptionAndDefault) {
         QWidget* w = At(c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.kind);
-        EXPECT_EQ(w->accessibleName(), c.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*c.caption) EXPECT_EQ(w->accessibleName(), c.caption);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(edit->text(), c.shown);
     }
     for (int id : {1003, 1004, 1070, 1071})

@@ -153,7 +153,8 @@ TEST_F(TaskButtonPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingStat
             QWidget* w = At(id);
             ASSERT_NE(w, nullptr);
             EXPECT_STREQ(w->metaObject()->className(), rows[row].kind);
-            EXPECT_EQ(w->accessibleName(), rows[row].caption);
+            // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+            if (*rows[row].caption) EXPECT_EQ(w->accessibleName(), rows[row].caption);
             QString text = w->property("text").toString();
             if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
             // The Hover set alone starts fully hued.

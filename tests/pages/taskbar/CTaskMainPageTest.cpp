@@ -110,7 +110,8 @@ TEST_F(TaskMainPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
         QWidget* w = At(c.id);
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.kind);
-        EXPECT_EQ(w->accessibleName(), c.caption);
+        // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
+        if (*c.caption) EXPECT_EQ(w->accessibleName(), c.caption);
         EXPECT_EQ(w->isEnabled(), c.enabled);
     }
 

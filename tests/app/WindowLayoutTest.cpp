@@ -1,0 +1,322 @@
+// The whole window as a user without a mouse, a screen reader or a large screen meets it: every
+// page of both tab sets is walked for accessible names, the Tab order and widgets that overlap
+// or are cut off. CTest runs this program on a 1366x768 screen at 100 % and at 200 % and on a
+// 1024x600 screen (tests/app/CMakeLists.txt).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "app/CConfigToolDlg.h"
+#include "pages/CPage.h"
+#include "pages/label/CLabelMainPage.h"
+#include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
+
+namespace {
+
+QString Name(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// Widgets a user operates; a combo box's own line edit is part of the combo.
+bool IsControl(const QWidget* w) {
+    if (w->objectName().startsWith(QLatin1String("qt_"))) return false;  // Qt's own parts
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QComboBox*>(w->parentWidget());
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// The letter after a single "&", lower case; none for a text without a mnemonic.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+class WindowLayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    // Home and End on the closed list choose the first and the last module, without a pop-up
+    // that would take the window's focus away.
+    void ChooseModule(Qt::Key key) {
+        auto* module = gui::Control<QComboBox>(&window, 1262);
+        module->setFocus();
+        QTest::keyClick(module, key);
+    }
+    // Shows every page of both tab sets in turn and runs check on it.
+    void ForEveryPage(const std::function<void(CPage*)>& check) {
+        const std::pair<Qt::Key, CStateTabCtrl*> sets[] = {{Qt::Key_Home, window.LabelTabs()},
+                                                           {Qt::Key_End, window.TaskbarTabs()}};
+        for (const auto& [module, tabs] : sets) {
+            ChooseModule(module);
+            ASSERT_TRUE(tabs->isVisible());
+            for (int i = 0; i < tabs->Count(); ++i) {
+                ASSERT_TRUE(tabs->SelectTab(i)) << "tab " << i;
+                QApplication::processEvents();
+                auto* page = qobject_cast<CPage*>(tabs->Page(i));
+                ASSERT_NE(page, nullptr);
+                SCOPED_TRACE(page->objectName().toStdString());
+                check(page);
+            }
+        }
+    }
+    std::vector<QWidget*> Visible(QWidget* root) {
+        std::vector<QWidget*> shown;
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (w->isVisibleTo(&window) && w->window() == &window) shown.push_back(w);
+        return shown;
+    }
+    // Widgets that must neither overlap nor be cut off: controls, captions, notes, group frames.
+    std::vector<QWidget*> Laid(QWidget* root) {
+        std::vector<QWidget*> laid;
+        for (QWidget* w : Visible(root))
+            if ((IsControl(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w)) &&
+                !qobject_cast<QTabBar*>(w->parentWidget()))  // its scroll arrows are the bar's
+                laid.push_back(w);
+        return laid;
+    }
+    QRect InWindow(const QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); }
+    // The part of the widget that its holders (a scrolled page, a group) let show.
+    QRect Shown(const QWidget* w) {
+        QRect shown = InWindow(w);
+        for (const QWidget* holder = w->parentWidget(); holder && holder != &window;
+             holder = holder->parentWidget())
+            shown &= InWindow(holder);
+        return shown;
+    }
+
+    // Nothing overlaps, nothing is smaller than it needs to show its text, nothing sticks out of
+    // the widget that holds it.
+    void ExpectLaidOutCleanly(QWidget* root) {
+        const std::vector<QWidget*> laid = Laid(root);
+        QStringList faults;
+        for (size_t i = 0; i < laid.size(); ++i) {
+            QWidget* a = laid[i];
+            for (size_t j = i + 1; j < laid.size(); ++j) {
+                QWidget* b = laid[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+                if (Shown(a).intersects(Shown(b))) faults << "overlap " + Name(a) + " / " + Name(b);
+            }
+            const QSize need = a->minimumSizeHint();
+            const bool wraps = qobject_cast<QLabel*>(a) && static_cast<QLabel*>(a)->wordWrap();
+            if (!wraps && !qobject_cast<QGroupBox*>(a) &&
+                (a->width() < need.width() || a->height() < need.height()))
+                faults << QStringLiteral("cut off %1 %2x%3 < %4x%5")
+                              .arg(Name(a))
+                              .arg(a->width())
+                              .arg(a->height())
+                              .arg(need.width())
+                              .arg(need.height());
+            if (QWidget* holder = a->parentWidget();
+                holder && !qobject_cast<QScrollArea*>(holder->parentWidget()) &&
+                !holder->rect().contains(a->geometry()))
+                faults << "sticks out " + Name(a) + " of " + Name(holder);
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
+
+    CConfigToolDlg window;
+};
+
+TEST_F(WindowLayoutTest, EveryControlHasTheAccessibleNameOfItsCaption) {
+    const auto expectNamed = [](QWidget* root) {
+        QStringList unnamed;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!IsControl(w)) continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            if (w->accessibleName().isEmpty() || name.isEmpty() || name.contains(u'&'))
+                unnamed << Name(w);
+        }
+        EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(' ').toStdString();
+        // A caption names the box it stands for, as the user reads it.
+        for (QLabel* caption : root->findChildren<QLabel*>())
+            if (QWidget* box = caption->buddy())
+                EXPECT_EQ(box->accessibleName(), QString(caption->text()).remove(u'&').trimmed())
+                    << Name(box).toStdString();
+    };
+    expectNamed(&window);
+    ForEveryPage(expectNamed);
+    // A box without a caption takes the caption of its button.
+    window.LabelTabs()->SelectTab(0);
+    EXPECT_EQ(gui::Control(window.Label().main, 1008)->accessibleName(), "Image");
+    EXPECT_EQ(gui::Control(window.Label().main, 1048)->accessibleName(), "Choose Hue Color");
+}
+
+TEST_F(WindowLayoutTest, TabVisitsEveryEnabledControlOnceInReadingOrder) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* first = gui::Control(&window, 1002);
+    ForEveryPage([&](CPage* page) {
+        first->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> visited;
+        std::set<QWidget*> seen;
+        for (int step = 0; step < 400; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            if (now == first) break;
+            EXPECT_TRUE(seen.insert(now).second) << "visited twice: " << Name(now).toStdString();
+            visited.push_back(now);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), first) << "Tab never came back to the first box";
+
+        // Every enabled control; of radios that exclude each other, Tab stops at one.
+        std::set<QWidget*> radioGroupsReached;
+        for (QWidget* w : visited)
+            if (auto* radio = qobject_cast<QRadioButton*>(w); radio && radio->autoExclusive())
+                radioGroupsReached.insert(radio->parentWidget());
+        QStringList missed;
+        for (QWidget* w : Visible(page)) {
+            if (!IsControl(w) || !w->isEnabled() || seen.count(w)) continue;
+            if (auto* radio = qobject_cast<QRadioButton*>(w);
+                radio && radio->autoExclusive() && radioGroupsReached.count(w->parentWidget()))
+                continue;
+            missed << Name(w);
+        }
+        EXPECT_TRUE(missed.isEmpty()) << "not reached: " << missed.join(' ').toStdString();
+
+        // Reading order: the groups one after the other, each row by row, left to right.
+        std::vector<QWidget*> inPage;
+        for (QWidget* w : visited)
+            if (page->isAncestorOf(w)) inPage.push_back(w);
+        std::set<QWidget*> groupsLeft;
+        for (size_t i = 1; i < inPage.size(); ++i) {
+            QWidget* before = inPage[i - 1];
+            QWidget* now = inPage[i];
+            if (now->parentWidget() != before->parentWidget()) {
+                groupsLeft.insert(before->parentWidget());
+                EXPECT_FALSE(groupsLeft.count(now->parentWidget()))
+                    << "came back into the group of " << Name(now).toStdString();
+                continue;
+            }
+            auto* grid = qobject_cast<QGridLayout*>(now->parentWidget()->layout());
+            if (!grid) continue;
+            int r0, c0, r1, c1, span;
+            grid->getItemPosition(grid->indexOf(before), &r0, &c0, &span, &span);
+            grid->getItemPosition(grid->indexOf(now), &r1, &c1, &span, &span);
+            EXPECT_TRUE(r1 > r0 || (r1 == r0 && c1 > c0))
+                << Name(before).toStdString() << " then " << Name(now).toStdString();
+        }
+    });
+}
+
+TEST_F(WindowLayoutTest, NoWidgetOverlapsOrIsCutOffOnAnyPage) {
+    ExpectLaidOutCleanly(&window);
+    ForEveryPage([&](CPage* page) { ExpectLaidOutCleanly(page); });
+}
+
+TEST_F(WindowLayoutTest, WindowFitsTheScreenAndKeepsTabsAndButtonsAtItsMinimumSize) {
+    // The run at 200 % really is at 200 %.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        EXPECT_EQ(window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const QRect free = window.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(window.frameGeometry()))
+        << "window " << window.frameGeometry().width() << "x" << window.frameGeometry().height()
+        << " on " << free.width() << "x" << free.height();
+    EXPECT_LE(window.minimumSizeHint().width(), free.width());
+    EXPECT_LE(window.minimumSizeHint().height(), free.height());
+
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()}) {
+        EXPECT_GE(tabs->height(), tabs->PageOrigin().y() + 100);
+        EXPECT_GE(tabs->TabBar()->height(), tabs->TabBar()->minimumSizeHint().height());
+    }
+    for (int id : {1002, 1001, 1262, 1, 3, 2, 1305, 1306, 1304}) {
+        QWidget* w = gui::Control(&window, id);
+        EXPECT_TRUE(window.rect().contains(InWindow(w))) << id;
+    }
+    ExpectLaidOutCleanly(&window);
+}
+
+TEST_F(WindowLayoutTest, WheelOverAnUnfocusedBoxScrollsThePageAndKeepsTheValue) {
+    window.resize(window.minimumSizeHint());  // the Main Settings page no longer fits
+    window.LabelTabs()->SelectTab(0);
+    QApplication::processEvents();
+    CPage* page = window.Label().main;
+    QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    auto* combo = gui::Control<QComboBox>(page, 1041);   // "Image Mode"
+    auto* number = gui::Control<QLineEdit>(page, 1032);  // "Left Border"
+    for (QWidget* box : {static_cast<QWidget*>(combo), static_cast<QWidget*>(number)}) {
+        bar->setValue(0);
+        gui::Control(&window, 1002)->setFocus();
+        const int item = combo->currentIndex();
+        const QString text = number->text();
+        // What the application does with a wheel turn from the mouse: offer it to the widget
+        // under the pointer, then to each holder in turn until one takes it. (A wheel event that
+        // a test sends is not handed on by Qt itself.)
+        for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+            const QPointF at = w->mapFromGlobal(box->mapToGlobal(QPointF(4, 4)));
+            QWheelEvent turn(at, w->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &turn);
+            if (turn.isAccepted()) break;
+        }
+        EXPECT_GT(bar->value(), 0) << Name(box).toStdString();
+        EXPECT_EQ(combo->currentIndex(), item);
+        EXPECT_EQ(number->text(), text);
+    }
+}
+
+TEST_F(WindowLayoutTest, MnemonicsOnTheWindowsButtonsAndChecksAreEachUsedOnce) {
+    for (int id : {1001, 1, 3, 2, 1305, 1306, 1304})
+        EXPECT_FALSE(Mnemonic(gui::Control<QAbstractButton>(&window, id)->text()).isNull()) << id;
+    // Every page is built, so that the letters of their controls count too.
+    ForEveryPage([](CPage*) {});
+    std::map<QChar, QStringList> users;
+    for (QAction* menu : window.findChild<QMenuBar*>()->actions())
+        if (QChar c = Mnemonic(menu->text()); !c.isNull()) users[c] << menu->text();
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (QChar c = Mnemonic(button->text()); !c.isNull()) users[c] << button->text();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (QChar c = Mnemonic(label->text()); !c.isNull() && label->buddy())
+            users[c] << label->text();
+    for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()})
+        for (int i = 0; i < tabs->Count(); ++i)
+            if (QChar c = Mnemonic(tabs->TabBar()->tabText(i)); !c.isNull())
+                users[c] << tabs->TabBar()->tabText(i);
+    for (const auto& [letter, texts] : users)
+        EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
+
+    // The letter works: Alt+L switches "Show/Save Label" off.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* showLabel = gui::Control<QCheckBox>(&window, 1305);
+    ASSERT_TRUE(showLabel->isChecked());
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    // A mnemonic presses its button the way a click looks: after a short moment.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showLabel->isChecked(); }, 2000));
+}
+
+}  // namespace
