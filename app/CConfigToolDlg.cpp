@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <array>
 
 #include "app/CAboutDlg.h"
+#include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
@@ -76,6 +78,7 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     PutFields();
     CreatePages();
     BuildLabelText(true);
+    CreatePreview();
 }
 
 CConfigToolDlg::~CConfigToolDlg() = default;
@@ -134,13 +137,20 @@ void CConfigToolDlg::CreateControls() {
 
     // Where the window manager's system menu cannot take "About CorvidCFG...", a Help menu does.
     auto* menu = new QMenuBar(this);
+    view_ = menu->addMenu("&View");
     QMenu* help = menu->addMenu("&Help");
     help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addLayout(top);
-    layout->addLayout(tabs, 1);
+    auto* tabsHolder = new QWidget(this);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    tabsHolder->setLayout(tabs);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setChildrenCollapsible(false);
+    split_->addWidget(tabsHolder);
+    layout->addWidget(split_, 1);
     layout->addLayout(bottom);
     resize(780, 700);
 }
@@ -320,6 +330,17 @@ void CConfigToolDlg::ModuleChanged() {
             for (int id : kTesselDesktopOnly) desktop->EnableControl(id, false);
         PutFields();
     }
+}
+
+void CConfigToolDlg::CreatePreview() {
+    preview_ = new CLivePreview(*this);
+    split_->addWidget(preview_);
+    split_->setStretchFactor(0, 1);
+    split_->setSizes({height() * 3 / 4, height() / 4});
+    view_->addAction(preview_->ToggleAction());
+    // Tab reaches the preview between the pages and the buttons below them.
+    if (QWidget* before = Control(1)->previousInFocusChain()) setTabOrder(before, preview_);
+    setTabOrder(preview_, Control(1));
 }
 
 void CConfigToolDlg::ShowAbout() {

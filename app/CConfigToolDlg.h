@@ -5,7 +5,10 @@
 
 #include "pages/ControlBinder.h"
 
+class CLivePreview;
 class CPage;
+class QMenu;
+class QSplitter;
 class CStateTabCtrl;
 class CLabelMainPage;
 class CLabelTextPage;
@@ -73,6 +76,8 @@ class CConfigToolDlg : public QDialog {
     };
     const LabelPages& Label() const { return label_; }
     const TaskbarPages& Taskbar() const { return taskbar_; }
+    // The pane below the tabs that shows what a save would append now.
+    CLivePreview* LivePreview() const { return preview_; }
 
   public slots:
     // Cancel, the close button and Escape on the window's own controls: close, after asking
@@ -88,10 +93,14 @@ class CConfigToolDlg : public QDialog {
     void ShowSettings();
     void ModuleChanged();
     void ShowAbout();
+    void CreatePreview();
 
     ControlBinder binder_;
     CStateTabCtrl* labelTabs_ = nullptr;
     CStateTabCtrl* taskbarTabs_ = nullptr;
     LabelPages label_{};
     TaskbarPages taskbar_{};
+    QSplitter* split_ = nullptr;  // the tabs above, the live preview below
+    QMenu* view_ = nullptr;
+    CLivePreview* preview_ = nullptr;
 };

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "widgets/ValuePickers.h"
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
+#include "widgets/ValuePickers.h"
 
 class QHBoxLayout;
 class QScrollArea;
@@ -51,6 +51,8 @@ class CPage : public QWidget {
     bool IsChecked(int id);
     void SetChecked(int id, bool checked);
     std::vector<int> ControlIds();
+    // Every declared control that is bound to a field, with the field; makes no widgets.
+    std::vector<ControlBinder::BoundField> BoundFields();
 
   signals:
     // The page has just made its widgets.

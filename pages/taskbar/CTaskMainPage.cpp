@@ -83,8 +83,8 @@ void CTaskMainPage::DeclareControls() {
 
     auto& colours = Area();
     colours.Row()
-        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, {.maxLength = 3, .digits = true})
-        .Edit(1208, "Hue Intensity", f.HueIntensity, {.maxLength = 3, .digits = true})
+        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, {.maxLength = 3, .digits = true, .maxValue = 255})
+        .Edit(1208, "Hue Intensity", f.HueIntensity, {.maxLength = 3, .digits = true, .maxValue = 255})
         .Span(kRowEnd);
     colours.Row()
         .Button(1297, "Hue Color")
