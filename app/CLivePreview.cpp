@@ -209,7 +209,7 @@ void CLivePreview::HighlightFocusLine() {
             for (QTextBlock block = edit_->document()->begin(); block.isValid();
                  block = block.next()) {
                 const std::string line = block.text().toStdString();
-                if (LineKey(line) != key) continue;
+                if (LineKey(line, side.prefixes) != key) continue;
                 QTextEdit::ExtraSelection mark;
                 mark.format.setBackground(colour);
                 mark.format.setProperty(QTextFormat::FullWidthSelection, true);

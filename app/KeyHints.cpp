@@ -116,13 +116,14 @@ struct Found {
 };
 
 // The key the change makes appear or vanish between two builds.
-Found KeyBetween(const std::string& before, const std::string& after) {
+Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& before,
+                 const std::string& after) {
     const std::vector<std::string> changed = ChangedLines(before, after);
     Found found;
     int prefixed = 0;
     std::string_view best, probed;
     for (const std::string& line : changed) {
-        const std::string_view key = LineKey(line);
+        const std::string_view key = LineKey(line, prefixes);
         if (key.empty()) continue;
         if (key.starts_with(kProbe)) ++prefixed;
         if (probed.empty() && line.find(kProbe) != std::string::npos) probed = key;
@@ -177,9 +178,13 @@ std::optional<ControlBinder::BoundField> BoundOf(CPage* page, int id) {
 }
 }  // namespace
 
-std::string_view LineKey(std::string_view line) {
+std::string_view LineKey(std::string_view line, const std::vector<std::string>& prefixes) {
     if (line.empty() || line.front() == ';') return {};
-    return line.substr(0, line.find(' '));
+    // A prefix may hold blanks (a name typed with one); the key goes on to the next blank.
+    std::size_t from = 0;
+    for (const std::string& prefix : prefixes)
+        if (!prefix.empty() && line.starts_with(prefix)) from = std::max(from, prefix.size());
+    return line.substr(0, line.find(' ', from));
 }
 
 TextSide LabelSide(CConfigToolDlg& window) {
@@ -190,6 +195,7 @@ TextSide LabelSide(CConfigToolDlg& window) {
     side.pages = {p.main, p.text, p.events, p.regions, p.hook, p.animation, p.desktop, p.shortcuts};
     side.moduleTypes = {"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth"};
     side.moduleType = window.ModuleType;
+    side.prefixes = {p.main->fields.LabelName, DesktopPrefix(window.ModuleType)};
     side.build = [p](const std::vector<FieldChange>& changes, const std::string& moduleType) {
         Trial main(p.main->fields);
         Trial text(p.text->fields);
@@ -221,6 +227,7 @@ TextSide TaskbarSide(CConfigToolDlg& window) {
     side.shown = window.ShowSaveTaskbar == 1;
     side.pages = {p.main, p.button, p.font, p.icon, p.events};
     side.moduleType = window.ModuleType;
+    side.prefixes = {TaskbarPrefix(p.main->fields)};
     side.build = [p](const std::vector<FieldChange>& changes, const std::string&) {
         Trial main(p.main->fields);
         Trial button(p.button->fields);
@@ -266,7 +273,8 @@ KeyHint FindKeyHint(const TextSide& side, CPage* page, int id, bool conditions) 
     const std::string base = side.build({}, side.moduleType);
     Found found;
     for (const FieldValue& value : tries) {
-        found = KeyBetween(base, side.build({Change(*bound, value)}, side.moduleType));
+        found =
+            KeyBetween(side.prefixes, base, side.build({Change(*bound, value)}, side.moduleType));
         if (found.found) break;
     }
     if (found.found) {
@@ -275,7 +283,7 @@ KeyHint FindKeyHint(const TextSide& side, CPage* page, int id, bool conditions) 
         hint.key = QString::fromStdString(found.key);
         bool inText = false;
         for (std::string_view line : Lines(base))
-            if (LineKey(line) == found.key) inText = true;
+            if (LineKey(line, side.prefixes) == found.key) inText = true;
         hint.written = inText && side.shown;
         if (!side.shown)
             hint.why = QStringLiteral("left out while %1 is clear").arg(side.showSaveCaption);
@@ -294,7 +302,7 @@ KeyHint FindKeyHint(const TextSide& side, CPage* page, int id, bool conditions) 
     const FieldChange probe = Change(*bound, tries.front());
     for (const std::string& type : side.moduleTypes) {
         if (type == side.moduleType) continue;
-        found = KeyBetween(side.build({}, type), side.build({probe}, type));
+        found = KeyBetween(side.prefixes, side.build({}, type), side.build({probe}, type));
         if (found.found) {
             hint.found = true;
             hint.prefix = found.prefix;
@@ -309,7 +317,7 @@ KeyHint FindKeyHint(const TextSide& side, CPage* page, int id, bool conditions) 
             int* const* flag = std::get_if<int*>(&box.field);
             if (!flag || *flag == field) continue;
             const FieldChange flip{box.field, **flag == 1 ? 0 : 1, {}};
-            found = KeyBetween(side.build({flip}, side.moduleType),
+            found = KeyBetween(side.prefixes, side.build({flip}, side.moduleType),
                                side.build({flip, probe}, side.moduleType));
             if (!found.found) continue;
             hint.found = true;
@@ -333,7 +341,8 @@ KeyHint FindKeyHint(const TextSide& side, CPage* page, int id, bool conditions) 
             flips.push_back({boxes[i].field, values[i], {}});
         std::vector<FieldChange> probed = flips;
         probed.push_back(probe);
-        return KeyBetween(side.build(flips, side.moduleType), side.build(probed, side.moduleType));
+        return KeyBetween(side.prefixes, side.build(flips, side.moduleType),
+                          side.build(probed, side.moduleType));
     };
     std::vector<int> before;
     for (const ControlBinder::BoundField& box : boxes) before.push_back(*std::get<int*>(box.field));

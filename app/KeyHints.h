@@ -31,6 +31,7 @@ struct TextSide {
     std::vector<CPage*> pages;
     std::vector<std::string> moduleTypes;  // module types that shape this text (label side only)
     std::string moduleType;
+    std::vector<std::string> prefixes;  // the label and desktop prefixes, or the taskbar prefix
     std::function<std::string(const std::vector<FieldChange>&, const std::string& moduleType)>
         build;
     std::function<std::optional<FieldValue>(const void* field, bool number)> defaultOf;
@@ -62,5 +63,6 @@ QString KeyHintText(const KeyHint& hint, const TextSide& side);
 // nameBox: the box holds a label or taskbar name.
 QString ValueHint(const ControlBinder::BoundField& bound, const QString& text, bool nameBox);
 
-// The first word of a setting line (its key), or empty for comments and empty lines.
-std::string_view LineKey(std::string_view line);
+// The key of a setting line: up to the first blank after any of the prefixes; empty for comments
+// and empty lines.
+std::string_view LineKey(std::string_view line, const std::vector<std::string>& prefixes);

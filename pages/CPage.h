@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
+#include "widgets/ValuePickers.h"
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
-#include "widgets/ValuePickers.h"
 
 class QHBoxLayout;
 class QScrollArea;
