@@ -28,6 +28,8 @@ class CLivePreview : public QWidget {
     QAction* ToggleAction() const { return toggle_; }
     // Build the preview now instead of after the short wait.
     void UpdateNow();
+    // Whether the pane shows the controls as they are (no change waits for the timer).
+    bool UpToDate() const { return !stale_; }
     // Work time of the last build, in microseconds.
     qint64 LastUpdateMicroseconds() const { return lastMicroseconds_; }
     // The hint a control of a page shows as its tooltip; empty when it has none.

@@ -45,7 +45,7 @@ class LivePreviewTest : public ::testing::Test {
     QPlainTextEdit* Pane() { return window.findChild<QPlainTextEdit*>("LivePreview"); }
     // Waits for the pane to follow the last change, as a user waits a moment.
     QString Followed() {
-        QTest::qWait(80);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.LivePreview()->UpToDate(); }, 5000));
         return Pane()->toPlainText();
     }
     void ChooseModule(const QString& type) { gui::ChooseByKeyboard(At<QComboBox>(1262), type); }
