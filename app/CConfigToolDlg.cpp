@@ -339,8 +339,9 @@ void CConfigToolDlg::CreatePreview() {
     split_->setSizes({height() * 3 / 4, height() / 4});
     view_->addAction(preview_->ToggleAction());
     // Tab reaches the preview between the pages and the buttons below them.
-    if (QWidget* before = Control(1)->previousInFocusChain()) setTabOrder(before, preview_);
-    setTabOrder(preview_, Control(1));
+    QWidget* box = preview_->focusProxy();
+    setTabOrder(Control(1)->previousInFocusChain(), box);
+    setTabOrder(box, Control(1));
 }
 
 void CConfigToolDlg::ShowAbout() {

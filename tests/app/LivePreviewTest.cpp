@@ -84,6 +84,10 @@ TEST_F(LivePreviewTest, PaneIsAReadOnlyBoxThatShowsWhatShowSettingsShows) {
     ASSERT_NE(Pane(), nullptr);
     EXPECT_TRUE(Pane()->isReadOnly());
     EXPECT_TRUE(Pane()->isVisible());
+    // Tab reaches it after the pages and before the buttons below it.
+    QWidget* w = window.LabelTabs()->TabBar();
+    while (w != Pane() && w != At<QWidget>(1)) w = w->nextInFocusChain();
+    EXPECT_EQ(w, Pane());
     EXPECT_EQ(Followed(), ShowSettings());
 }
 
