@@ -11,10 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <array>
 
 #include "app/CAboutDlg.h"
+#include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
@@ -80,6 +82,7 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     PutFields();
     CreatePages();
     BuildLabelText(true);
+    CreatePreview();
     QSize wanted(780, 700);
     // On a low screen the pages scroll down: give them the width of their scroll bar too, so that
     // they need not scroll sideways as well.
@@ -151,13 +154,20 @@ void CConfigToolDlg::CreateControls() {
     QAction* save = file->addAction("&Save Form...", this, &CConfigToolDlg::SaveForm);
     save->setObjectName("SaveForm");
     save->setShortcut(QKeySequence::Save);
+    view_ = menu->addMenu("&View");
     QMenu* help = menu->addMenu("&Help");
     help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addLayout(top);
-    layout->addLayout(tabs, 1);
+    auto* tabsHolder = new QWidget(this);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    tabsHolder->setLayout(tabs);
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setChildrenCollapsible(false);
+    split_->addWidget(tabsHolder);
+    layout->addWidget(split_, 1);
     layout->addLayout(bottom);
     KeepTabsAtMinimumSize();
 }
@@ -344,6 +354,18 @@ void CConfigToolDlg::ModuleChanged() {
             for (int id : kTesselDesktopOnly) desktop->EnableControl(id, false);
         PutFields();
     }
+}
+
+void CConfigToolDlg::CreatePreview() {
+    preview_ = new CLivePreview(*this);
+    split_->addWidget(preview_);
+    split_->setStretchFactor(0, 1);
+    split_->setSizes({height() * 3 / 4, height() / 4});
+    view_->addAction(preview_->ToggleAction());
+    // Tab reaches the preview between the pages and the buttons below them.
+    QWidget* box = preview_->focusProxy();
+    setTabOrder(Control(1)->previousInFocusChain(), box);
+    setTabOrder(box, Control(1));
 }
 
 void CConfigToolDlg::ShowAbout() {

@@ -6,8 +6,11 @@
 
 #include "pages/ControlBinder.h"
 
+class CLivePreview;
 class CPage;
 struct FormSettings;
+class QMenu;
+class QSplitter;
 class CStateTabCtrl;
 class CLabelMainPage;
 class CLabelTextPage;
@@ -84,6 +87,8 @@ class CConfigToolDlg : public QDialog {
     };
     const LabelPages& Label() const { return label_; }
     const TaskbarPages& Taskbar() const { return taskbar_; }
+    // The pane below the tabs that shows what a save would append now.
+    CLivePreview* LivePreview() const { return preview_; }
 
   public slots:
     // Cancel, the close button and Escape on the window's own controls: close, after asking
@@ -104,10 +109,14 @@ class CConfigToolDlg : public QDialog {
     void OpenForm();
     // Whether the settings differ from what was last saved or opened (label text, form).
     bool SettingsChanged();
+    void CreatePreview();
 
     ControlBinder binder_;
     CStateTabCtrl* labelTabs_ = nullptr;
     CStateTabCtrl* taskbarTabs_ = nullptr;
     LabelPages label_{};
     TaskbarPages taskbar_{};
+    QSplitter* split_ = nullptr;  // the tabs above, the live preview below
+    QMenu* view_ = nullptr;
+    CLivePreview* preview_ = nullptr;
 };

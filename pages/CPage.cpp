@@ -119,6 +119,11 @@ std::vector<int> CPage::ControlIds() {
     return binder_.Ids();
 }
 
+std::vector<ControlBinder::BoundField> CPage::BoundFields() {
+    Record();
+    return binder_.BoundFields();
+}
+
 ControlRows& CPage::RecordingRows() {
     rows_.push_back(std::make_unique<ControlRows>(binder_, nullptr));
     return *rows_.back();

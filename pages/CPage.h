@@ -51,6 +51,8 @@ class CPage : public QWidget {
     bool IsChecked(int id);
     void SetChecked(int id, bool checked);
     std::vector<int> ControlIds();
+    // Every declared control that is bound to a field, with the field; makes no widgets.
+    std::vector<ControlBinder::BoundField> BoundFields();
 
     // Open Form, in two steps around the module type: first every control gets the look of a
     // freshly opened page for the fields as they are now; then DeriveStates gives the states that

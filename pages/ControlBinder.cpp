@@ -326,3 +326,11 @@ std::vector<int> ControlBinder::Ids() const {
     for (const Binding& b : bindings_) ids.push_back(b.id);
     return ids;
 }
+
+std::vector<ControlBinder::BoundField> ControlBinder::BoundFields() const {
+    std::vector<BoundField> fields;
+    for (const Binding& b : bindings_)
+        if (!std::holds_alternative<std::monostate>(b.field))
+            fields.push_back({b.id, b.field, b.style, b.items, b.kind == Kind::Edit});
+    return fields;
+}

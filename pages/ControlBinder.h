@@ -24,6 +24,7 @@ struct EditStyle {
     bool center = false;  // centred text
     bool right = false;   // right-aligned text
     bool readOnly = false;
+    int maxValue = 0;  // a number box's largest meaningful value; 0 = none
 };
 
 // Colour boxes hold six upper-case hexadecimal digits.
@@ -77,6 +78,17 @@ class ControlBinder {
     bool IsChecked(int id) const;
     void SetChecked(int id, bool checked);
     std::vector<int> Ids() const;
+
+    // A declared control and the field it is bound to, for tools that look at a window's table
+    // from outside (the live preview and the key hints).
+    struct BoundField {
+        int id;
+        std::variant<std::monostate, int*, std::string*> field;
+        EditStyle style;
+        QStringList items;  // a combo box's list
+        bool edit;          // a one-line edit box
+    };
+    std::vector<BoundField> BoundFields() const;
 
   private:
     using Field = std::variant<std::monostate, int*, std::string*>;

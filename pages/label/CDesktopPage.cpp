@@ -17,8 +17,8 @@ const ComboItems kButtonActions{{".none", ".open", ".move", ".properties", ".con
 const ComboItems kTextPositions{{"top", "bottom", "left", "right"}, true};
 
 constexpr EditStyle kCentred{.center = true};
-constexpr EditStyle kByte{.maxLength = 3, .center = true};
-constexpr EditStyle kByteDigits{.maxLength = 3, .digits = true, .center = true};
+constexpr EditStyle kByte{.maxLength = 3, .center = true, .maxValue = 255};
+constexpr EditStyle kByteDigits{.maxLength = 3, .digits = true, .center = true, .maxValue = 255};
 constexpr EditStyle kTwo{.maxLength = 2, .center = true};
 constexpr EditStyle kOne{.maxLength = 1, .center = true};
 constexpr EditStyle kColour{.maxLength = 6, .upper = true, .center = true};

@@ -49,7 +49,7 @@ const ComboItems kOverblendStyles{
     true};
 
 constexpr EditStyle kNumber{.digits = true};
-constexpr EditStyle kByte{.maxLength = 3, .digits = true};  // 0 to 255
+constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
 CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {}

@@ -71,7 +71,7 @@ constexpr ColourRow kSolidColours[] = {
 
 const ComboItems kImageModes{{"stretch", "tile", "tile-horizontal", "tile-vertical"}, true};
 constexpr EditStyle kDigits{.digits = true};
-constexpr EditStyle kByte{.maxLength = 3, .digits = true};
+constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
 CTaskButtonPage::CTaskButtonPage(QWidget* parent) : CPage("CTaskButtonPage", parent) {}

@@ -18,7 +18,7 @@ constexpr std::array<std::array<int, HueColorButton + 1>, 4> kSets{{
 }};
 // clang-format on
 
-constexpr EditStyle kByte{.maxLength = 3, .digits = true};
+constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
 CTaskIconPage::CTaskIconPage(QWidget* parent) : CPage("CTaskIconPage", parent) {}

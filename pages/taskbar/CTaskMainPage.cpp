@@ -11,6 +11,7 @@ constexpr int kImageControls[] = {1205, 1206, 1210, 1211, 1212, 1213, 1207, 1208
 constexpr int kColourControls[] = {1318, 1319, 1321, 1323, 1322, 1324, 1326};
 
 constexpr EditStyle kDigits{.digits = true};
+constexpr EditStyle kIntensity{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
 CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {}
@@ -87,8 +88,8 @@ void CTaskMainPage::DeclareControls() {
 
     auto& colours = Area();
     colours.Row()
-        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, {.maxLength = 3, .digits = true})
-        .Edit(1208, "Hue Intensity", f.HueIntensity, {.maxLength = 3, .digits = true})
+        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, kIntensity)
+        .Edit(1208, "Hue Intensity", f.HueIntensity, kIntensity)
         .Span(kRowEnd);
     colours.Row()
         .Button(1297, "Hue Color")
