@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 
@@ -363,8 +364,13 @@ void CConfigToolDlg::CreatePreview() {
     split_->setSizes({height() * 3 / 4, height() / 4});
     view_->addAction(preview_->ToggleAction());
     // Tab reaches the preview between the pages and the buttons below them.
-    QWidget* box = preview_->focusProxy();
-    setTabOrder(Control(1)->previousInFocusChain(), box);
+    auto* box = preview_->findChild<QPlainTextEdit*>(QStringLiteral("LivePreview"));
+    // Tab bars keep their scroll arrows in the chain; they take no focus, and ordering after one
+    // of them would cut the chain into a loop.
+    QWidget* before = Control(1)->previousInFocusChain();
+    while (before != this && !(before->focusPolicy() & Qt::TabFocus))
+        before = before->previousInFocusChain();
+    setTabOrder(before, box);
     setTabOrder(box, Control(1));
 }
 

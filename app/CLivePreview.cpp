@@ -87,7 +87,6 @@ CLivePreview::CLivePreview(CConfigToolDlg& window)
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit_->setAccessibleName(QStringLiteral("Live Preview"));
-    setFocusProxy(edit_);
     new SettingHighlighter(edit_->document(), edit_->palette());
     auto* caption = new QLabel(QStringLiteral("Live preview: what a save would append now"), this);
     auto* layout = new QVBoxLayout(this);
