@@ -85,9 +85,9 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     BuildLabelText(true);
     CreatePreview();
     QSize wanted(780, 700);
-    // On a low screen the pages scroll down: give them the width of their scroll bar too, so that
-    // they need not scroll sideways as well.
-    if (FitToScreen(this, wanted).height() < wanted.height())
+    // With the live preview below them, or on a low screen, the pages scroll down: give them the
+    // width of their scroll bar too, so that they need not scroll sideways as well.
+    if (preview_->isVisibleTo(this) || FitToScreen(this, wanted).height() < wanted.height())
         wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
     resize(FitToScreen(this, wanted));
 }
