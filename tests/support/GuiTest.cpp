@@ -77,7 +77,9 @@ void ClickTab(CStateTabCtrl* tabs, int index) {
 std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answer) {
     auto seen = std::make_shared<SeenDialog>();
     QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto* timer = new QTimer;
+    // Owned by the application, so that a watcher that saw nothing before the test ended goes with
+    // it instead of leaking.
+    auto* timer = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* dialog = QApplication::activeModalWidget();
