@@ -85,7 +85,6 @@ CLivePreview::CLivePreview(CConfigToolDlg& window)
     edit_->setObjectName(QStringLiteral("LivePreview"));
     edit_->setReadOnly(true);
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     edit_->setAccessibleName(QStringLiteral("Live Preview"));
     new SettingHighlighter(edit_->document(), edit_->palette());
     auto* caption = new QLabel(QStringLiteral("Live preview: what a save would append now"), this);
@@ -185,6 +184,10 @@ void CLivePreview::UpdateNow() {
     ReadAll();
     stale_ = false;
     if (text_ != before || edit_->document()->isEmpty()) {
+        // The box is empty until its first text; loading a second font family before that would
+        // only delay the window's first paint.
+        if (!fixedFont_) edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        fixedFont_ = true;
         QScrollBar* bar = edit_->verticalScrollBar();
         const int scrolled = bar->value();
         edit_->setPlainText(

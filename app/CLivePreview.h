@@ -58,4 +58,5 @@ class CLivePreview : public QWidget {
     std::string text_;
     qint64 lastMicroseconds_ = 0;
     bool stale_ = true;
+    bool fixedFont_ = false;  // the box has its fixed-width font (it gets it with its first text)
 };

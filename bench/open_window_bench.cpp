@@ -1,16 +1,26 @@
-// Measures opening the main window offscreen against an empty QDialog, each in a fresh process as
-// a user starts it (application start, window creation, first paint), and prints the medians and
-// their ratio (each time is the whole process: start, window, first paint, exit). Opening should
-// cost little beyond creating the widgets.
+// Measures opening the main window offscreen against a QDialog with one line edit, each in a fresh
+// process as a user starts it (the whole process: start, window, first paint, exit), and prints
+// the medians and the ratio. Two more openings show where the floor lies: an empty QDialog, and a
+// QDialog with as many controls of each kind as the window shows at opening, made directly with
+// Qt (what Qt itself costs for that many controls; the window should cost little more).
 // Then, in fresh processes again, switches to every tab of both tab sets: the first switch to a
 // page (its widgets are made then) and a later one, each until the page is painted, and prints the
 // median per page.
 //   open_window_bench [runs]
 #include <sys/resource.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -33,13 +43,85 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // One opening in this process: application start, the window, its first paint.
-enum class Opened { Empty, OneLine, Window };
+enum class Opened { Empty, OneLine, Window, SameControls };
+
+// The kinds of control the window shows at opening, counted by the census below and made again
+// directly with Qt for the "same controls" reference: what Qt itself costs for that many controls.
+constexpr const char* kKinds[] = {"QLabel",      "QLineEdit",    "QComboBox",    "QCheckBox",
+                                  "QPushButton", "QRadioButton", "QGroupBox",    "QPlainTextEdit",
+                                  "QTabBar",     "QMenuBar",     "QScrollArea"};
+constexpr int kKindCount = static_cast<int>(std::size(kKinds));
+
+// The visible controls of each kind in the opened window (line edits inside combo boxes count
+// with their combo box; the tab bar counts its tabs).
+std::array<int, kKindCount> Census(const QWidget& window) {
+    std::array<int, kKindCount> counts{};
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || qobject_cast<const QComboBox*>(w->parentWidget())) continue;
+        for (int k = 0; k < kKindCount; ++k)
+            if (w->inherits(kKinds[k])) {
+                const auto* bar = qobject_cast<const QTabBar*>(w);
+                counts[k] += bar ? bar->count() : 1;
+                break;
+            }
+    }
+    return counts;
+}
+
+// A dialog with the given number of controls of each kind, made directly with Qt: a menu bar, a
+// tab bar, and the rest in group boxes of four columns inside a scroll area, as the window has.
+std::unique_ptr<QDialog> SameControls(const std::array<int, kKindCount>& counts) {
+    auto dialog = std::make_unique<QDialog>();
+    dialog->resize(797, 700);
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* menu = new QMenuBar(dialog.get());
+    for (int i = 0; i < counts[9]; ++i)
+        for (const char* name : {"&File", "&View", "&Help"}) menu->addMenu(name);
+    layout->setMenuBar(menu);
+    auto* tabs = new QTabBar;
+    for (int i = 0; i < counts[8]; ++i) tabs->addTab(QStringLiteral("Tab %1").arg(i));
+    layout->addWidget(tabs);
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    std::vector<QGridLayout*> grids;
+    for (int i = 0; i < std::max(1, counts[6]); ++i) {
+        auto* group = new QGroupBox(QStringLiteral("Group %1 Settings").arg(i));
+        grids.push_back(new QGridLayout(group));
+        rows->addWidget(group);
+    }
+    int placed = 0;
+    const auto place = [&](QWidget* control) {
+        QGridLayout* grid = grids[placed % grids.size()];
+        const int cell = placed++ / static_cast<int>(grids.size());
+        grid->addWidget(control, cell / 4, cell % 4);
+    };
+    for (int i = 0; i < counts[0]; ++i) place(new QLabel(QStringLiteral("Caption %1").arg(i)));
+    for (int i = 0; i < counts[1]; ++i) place(new QLineEdit(QStringLiteral("255")));
+    for (int i = 0; i < counts[2]; ++i) {
+        auto* combo = new QComboBox;
+        combo->addItems({".none", "stretch", "tile"});
+        place(combo);
+    }
+    for (int i = 0; i < counts[3]; ++i) place(new QCheckBox(QStringLiteral("Check %1").arg(i)));
+    for (int i = 0; i < counts[4]; ++i) place(new QPushButton(QStringLiteral("Button %1").arg(i)));
+    for (int i = 0; i < counts[5]; ++i) place(new QRadioButton(QStringLiteral("Conf.")));
+    area->setWidget(page);
+    layout->addWidget(area, 3);
+    for (int i = 0; i < counts[7]; ++i) layout->addWidget(new QPlainTextEdit, 1);
+    return dialog;
+}
 
 int Child(int argc, char** argv, Opened what) {
     QApplication app(argc, argv);
     std::unique_ptr<QDialog> dialog;
     if (what == Opened::Window) {
         dialog = std::make_unique<CConfigToolDlg>();
+    } else if (what == Opened::SameControls) {
+        std::array<int, kKindCount> counts{};
+        for (int k = 0; k < kKindCount && k + 2 < argc; ++k) counts[k] = std::atoi(argv[k + 2]);
+        dialog = SameControls(counts);
     } else {
         dialog = std::make_unique<QDialog>();
         dialog->resize(780, 700);
@@ -169,20 +251,57 @@ void ReportTabs(const std::string& self, int runs) {
                     Median(entry[3]));
 }
 
-// Median wall time and median CPU time (user and system) of whole child processes.
-Cost MedianProcess(const std::string& self, const char* mode, int runs) {
-    std::vector<double> walls, cpus;
-    for (int i = 0; i < runs; ++i) {
-        // The whole process, from exec to exit, as a user waits for it.
-        const std::string command = "'" + self + "' " + mode + " 2>/dev/null";
-        const auto start = Clock::now();
-        const double cpu = ChildrenCpuMs();
-        if (std::system(command.c_str()) == 0) {
-            walls.push_back(MsSince(start));
-            cpus.push_back(ChildrenCpuMs() - cpu);
+// The census of the opened window, as arguments for the "same controls" child.
+std::string CensusArguments(const std::string& self) {
+    const std::string command = "'" + self + "' --census 2>/dev/null";
+    std::string counts;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char line[256] = {};
+        if (std::fgets(line, sizeof line, out)) counts = line;
+        pclose(out);
+    }
+    while (!counts.empty() && (counts.back() == '\n' || counts.back() == ' ')) counts.pop_back();
+    return counts;
+}
+
+// One whole child process, from exec to exit, as a user waits for it; false when it failed.
+bool RunProcess(const std::string& self, const std::string& mode, Cost& cost) {
+    const std::string command = "'" + self + "' " + mode + " 2>/dev/null";
+    const auto start = Clock::now();
+    const double cpu = ChildrenCpuMs();
+    if (std::system(command.c_str()) != 0) return false;
+    cost = {MsSince(start), ChildrenCpuMs() - cpu};
+    return true;
+}
+
+// Runs the modes in turn, round after round, so that a machine that gets slower or faster over
+// the run weighs on all of them alike. Per mode: the median wall and CPU times; and per mode the
+// median over the rounds of its time divided by the first mode's time in the same round.
+struct Openings {
+    std::vector<Cost> medians, ratios;
+};
+Openings MeasureOpenings(const std::string& self, const std::vector<std::string>& modes,
+                         int runs) {
+    const size_t n = modes.size();
+    std::vector<std::array<std::vector<double>, 4>> times(n);  // wall, CPU, wall ratio, CPU ratio
+    for (int round = 0; round < runs; ++round) {
+        std::vector<Cost> costs(n);
+        bool complete = true;
+        for (size_t m = 0; m < n; ++m) complete = RunProcess(self, modes[m], costs[m]) && complete;
+        if (!complete) continue;
+        for (size_t m = 0; m < n; ++m) {
+            times[m][0].push_back(costs[m].wall);
+            times[m][1].push_back(costs[m].cpu);
+            times[m][2].push_back(costs[0].wall > 0 ? costs[m].wall / costs[0].wall : 0);
+            times[m][3].push_back(costs[0].cpu > 0 ? costs[m].cpu / costs[0].cpu : 0);
         }
     }
-    return {Median(walls), Median(cpus)};
+    Openings result;
+    for (auto& t : times) {
+        result.medians.push_back({Median(t[0]), Median(t[1])});
+        result.ratios.push_back({Median(t[2]), Median(t[3])});
+    }
+    return result;
 }
 }  // namespace
 
@@ -193,21 +312,50 @@ int main(int argc, char** argv) {
         return Child(argc, argv, Opened::OneLine);
     if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return Child(argc, argv, Opened::Window);
     if (argc > 1 && std::strcmp(argv[1], "--tabs") == 0) return TabsChild(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--census") == 0) {
+        QApplication app(argc, argv);
+        CConfigToolDlg window;
+        window.show();
+        QApplication::processEvents();
+        for (int count : Census(window)) std::printf("%d ", count);
+        std::printf("\n");
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--same-controls") == 0)
+        return Child(argc, argv, Opened::SameControls);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    MedianProcess(argv[0], "--empty", 1);  // warm the file cache for both
-    MedianProcess(argv[0], "--window", 1);
-    const Cost empty = MedianProcess(argv[0], "--empty", runs);
-    const Cost oneLine = MedianProcess(argv[0], "--one-line", runs);
-    const Cost window = MedianProcess(argv[0], "--window", runs);
-    std::printf("opening, median of %d processes each:   wall ms    CPU ms\n", runs);
-    std::printf("  empty QDialog:                      %7.1f   %7.1f\n", empty.wall, empty.cpu);
-    std::printf("  QDialog with one line edit:         %7.1f   %7.1f\n", oneLine.wall, oneLine.cpu);
-    std::printf("  CConfigToolDlg:                     %7.1f   %7.1f\n", window.wall, window.cpu);
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-    std::printf("  ratio to the one-line dialog:       %7.2f   %7.2f\n",
-                ratio(window.wall, oneLine.wall), ratio(window.cpu, oneLine.cpu));
-    std::printf("  ratio to the empty dialog:          %7.2f   %7.2f\n",
-                ratio(window.wall, empty.wall), ratio(window.cpu, empty.cpu));
+    const std::string census = CensusArguments(argv[0]);  // also warms the file cache
+    // The one-line dialog first: the ratios are to it.
+    const Openings o = MeasureOpenings(
+        argv[0], {"--one-line", "--empty", "--window", "--same-controls " + census}, runs);
+    const Cost &oneLine = o.medians[0], &empty = o.medians[1], &window = o.medians[2],
+               &same = o.medians[3];
+    std::printf("opening, median of %d processes each (taken in turn):   wall ms    CPU ms\n", runs);
+    std::printf("  empty QDialog:                                      %7.1f   %7.1f\n", empty.wall,
+                empty.cpu);
+    std::printf("  QDialog with one line edit:                         %7.1f   %7.1f\n",
+                oneLine.wall, oneLine.cpu);
+    std::printf("  CConfigToolDlg:                                     %7.1f   %7.1f\n", window.wall,
+                window.cpu);
+    std::printf("  QDialog with the window's controls made directly:   %7.1f   %7.1f\n", same.wall,
+                same.cpu);
+    std::printf("ratio to the one-line dialog (median of each turn's ratio):\n");
+    std::printf("  CConfigToolDlg:                                     %7.2f   %7.2f\n",
+                o.ratios[2].wall, o.ratios[2].cpu);
+    std::printf("  the same controls made directly:                    %7.2f   %7.2f\n",
+                o.ratios[3].wall, o.ratios[3].cpu);
+    std::printf("  empty QDialog:                                      %7.2f   %7.2f\n",
+                o.ratios[1].wall, o.ratios[1].cpu);
+    std::printf("(the window's visible controls by kind, as made directly:");
+    const std::string counts = census + " ";
+    size_t at = 0;
+    for (const char* kind : kKinds) {
+        const size_t next = counts.find(' ', at);
+        if (next == std::string::npos) break;
+        std::printf(" %s %s", counts.substr(at, next - at).c_str(), kind);
+        at = next + 1;
+    }
+    std::printf(")\n");
     ReportTabs(argv[0], runs);
     return 0;
 }

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "widgets/CComboBox.h"
+
 CPage::CPage(const char* className, QWidget* parent) : QWidget(parent), binder_(this) {
     setObjectName(QString::fromLatin1(className));
 }
@@ -178,10 +180,7 @@ ControlRows& CPage::Header() {
 }
 
 void CPage::CompactLayout() {
-    for (QComboBox* combo : findChildren<QComboBox*>()) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(4);
-    }
+    for (CComboBox* combo : findChildren<CComboBox*>()) combo->SetCompactWidth(4);
     for (QGridLayout* grid : findChildren<QGridLayout*>()) {
         grid->setVerticalSpacing(3);
         if (qobject_cast<QGroupBox*>(grid->parentWidget())) grid->setContentsMargins(6, 2, 6, 3);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "pages/EditRules.h"
+#include "widgets/CComboBox.h"
 
 namespace {
 QString FromField(const std::string& s) {
@@ -127,15 +128,13 @@ QComboBox* ControlBinder::MakeCombo(int id, std::string& field, const ComboItems
     const QStringList shown = items.sorted ? Sorted(items.items) : items.items;
     const Kind kind = editable ? Kind::Combo : Kind::DropList;
     if (recording_) return Add(id, kind, nullptr, &field, {}, shown), nullptr;
-    auto* combo = new QComboBox(owner_);
-    combo->setEditable(editable);
+    auto* combo = new CComboBox(editable, owner_);
     combo->addItems(shown);
     combo->setCurrentIndex(-1);
     combo->setFocusPolicy(Qt::StrongFocus);
     combo->installEventFilter(new WheelGuard(combo));
     if (editable) {
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
         SetUpLineEdit(combo->lineEdit(), {});
     }
     Add(id, kind, combo, &field, {}, shown);

@@ -37,7 +37,9 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
     selecting_ = true;
     bar_->insertTab(index, caption);
     selecting_ = false;
-    PlacePage(page);
+    // A control not yet shown places its pages when it gets its size (resizeEvent); measuring the
+    // tabs for every page added would cost more with each tab.
+    if (isVisible()) PlacePage(page);
     page->setVisible(index == 0);
     return index;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
@@ -19,6 +21,13 @@ QWidget* Control(QWidget* root, int id);
 template <class T>
 T* Control(QWidget* root, int id) {
     return qobject_cast<T*>(Control(root, id));
+}
+
+// The control is of the declared kind: that Qt class, or a class of ours made from it.
+inline ::testing::AssertionResult IsKind(const QWidget* control, const char* kind) {
+    if (control && control->inherits(kind)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << (control ? control->metaObject()->className() : "no control") << " is no " << kind;
 }
 
 // A user's mouse click in the middle of the widget.

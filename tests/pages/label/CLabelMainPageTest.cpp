@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -177,6 +178,8 @@ TEST_F(LabelMainPageTest, ListsShowTheirItemsAndTheDefaults) {
           "VerticalLines", "Wave(bt)",        "Wave(lr)",    "Wave(rl)",   "Wave(tb)"},
          "None"},  // the default "none" shows as the item
     };
+    // Opening the page made none of the lists' popups: each is made when it first opens.
+    EXPECT_TRUE(page->findChildren<QAbstractItemView*>().isEmpty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         auto* combo = At<QComboBox>(c.id);

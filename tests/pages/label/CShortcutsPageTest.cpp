@@ -88,7 +88,7 @@ TEST_F(ShortcutsPageTest, DeclaresEveryControlWithItsKindCaptionAndDefault) {
         SCOPED_TRACE(c.id);
         QWidget* w = At(c.id);
         ASSERT_NE(w, nullptr);
-        EXPECT_STREQ(w->metaObject()->className(), c.kind);
+        EXPECT_TRUE(gui::IsKind(w, c.kind));
         // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
         if (*c.caption) EXPECT_EQ(w->accessibleName(), c.caption);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(edit->text(), c.shown);

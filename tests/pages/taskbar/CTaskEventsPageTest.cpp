@@ -87,7 +87,7 @@ TEST_F(TaskEventsPageTest, ShowsEveryControlInPageOrderWithItsKindCaptionAndDefa
         SCOPED_TRACE(c.id);
         QWidget* w = At(c.id);
         ASSERT_NE(w, nullptr);
-        EXPECT_STREQ(w->metaObject()->className(), c.kind);
+        EXPECT_TRUE(gui::IsKind(w, c.kind));
         EXPECT_EQ(w->accessibleName(), c.caption);
         EXPECT_EQ(GroupTitle(w), c.group);
         EXPECT_TRUE(w->isEnabled());

@@ -55,7 +55,7 @@ TEST_F(TaskIconPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
     for (const Declared& c : pageWide) {
         SCOPED_TRACE(c.id);
         ASSERT_NE(At(c.id), nullptr);
-        EXPECT_STREQ(At(c.id)->metaObject()->className(), c.kind);
+        EXPECT_TRUE(gui::IsKind(At(c.id), c.kind));
         EXPECT_EQ(At(c.id)->accessibleName(), c.caption);
         EXPECT_EQ(At(c.id)->isEnabled(), c.id == 1276);
     }
@@ -82,7 +82,7 @@ TEST_F(TaskIconPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
             SCOPED_TRACE(id);
             QWidget* w = At(id);
             ASSERT_NE(w, nullptr);
-            EXPECT_STREQ(w->metaObject()->className(), rows[row].kind);
+            EXPECT_TRUE(gui::IsKind(w, rows[row].kind));
             // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
             if (*rows[row].caption) EXPECT_EQ(w->accessibleName(), rows[row].caption);
             EXPECT_EQ(w->property("text").toString(), rows[row].text);
