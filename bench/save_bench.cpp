@@ -85,16 +85,22 @@ void Measure(const std::string& self, const std::string& folder, std::size_t siz
     std::vector<double> save, cp, cpNew, cpSync;
     for (int run = 0; run < runs; ++run) {
         fs::copy_file(base, work, fs::copy_options::overwrite_existing);
+        // Each timed step starts with everything on disk: a user's configuration file was written
+        // long before the save, and no earlier step's writing should be left for the next one.
+        sync();
         auto start = Clock::now();
         if (!AppendToConfigFile(work, block).saved) std::fprintf(stderr, "save failed\n");
         save.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 
         fs::remove(copy);
+        sync();
         cpNew.push_back(RunMs({"cp", base, copy}));
         // Over an existing copy, as the save replaces an existing file: both free the old blocks.
+        sync();
         cp.push_back(RunMs({"cp", base, copy}));
         // cp does not flush to disk; the save does. This adds the same flush to cp's copy.
         fs::remove(copy);
+        sync();
         start = Clock::now();
         RunMs({"cp", base, copy});
         const int fd = open(copy.c_str(), O_RDONLY);
