@@ -7,6 +7,8 @@
 // page (its widgets are made then) and a later one, each until the page is painted, and prints the
 // median per page.
 //   open_window_bench [runs]
+//   OPEN_BENCH_PICTURE=same.png open_window_bench --same-controls $(open_window_bench --census)
+//                           keeps the picture of one opening (also --window, --one-line, --empty)
 #include <sys/resource.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,43 +49,35 @@ using Clock = std::chrono::steady_clock;
 enum class Opened { Empty, OneLine, Window, SameControls };
 
 // The kinds of control the window shows at opening, counted by the census below and made again
-// directly with Qt for the "same controls" reference: what Qt itself costs for that many controls.
-constexpr const char* kKinds[] = {"QLabel",      "QLineEdit",    "QComboBox",    "QCheckBox",
-                                  "QPushButton", "QRadioButton", "QGroupBox",    "QPlainTextEdit",
-                                  "QTabBar",     "QMenuBar",     "QScrollArea"};
+// directly with Qt for the "same controls" reference: what Qt itself costs for those controls.
+constexpr const char* kKinds[] = {"QLabel",      "QLineEdit",    "QComboBox",
+                                  "QCheckBox",   "QPushButton",  "QRadioButton",
+                                  "QGroupBox",   "QPlainTextEdit", "QTabBar",
+                                  "QMenuBar"};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
+// Per kind: the controls in view at opening (painted), then those shown but scrolled out of view
+// (made and laid out, not painted).
+using Counts = std::array<int, 2 * kKindCount>;
 
-// The visible controls of each kind in the opened window (line edits inside combo boxes count
-// with their combo box; the tab bar counts its tabs).
-std::array<int, kKindCount> Census(const QWidget& window) {
-    std::array<int, kKindCount> counts{};
+// The window's shown controls of each kind (a combo box's line edit counts with its combo box; a
+// tab bar counts its tabs).
+Counts Census(const QWidget& window) {
+    Counts counts{};
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isVisible() || qobject_cast<const QComboBox*>(w->parentWidget())) continue;
         for (int k = 0; k < kKindCount; ++k)
             if (w->inherits(kKinds[k])) {
                 const auto* bar = qobject_cast<const QTabBar*>(w);
-                counts[k] += bar ? bar->count() : 1;
+                counts[k + (w->visibleRegion().isEmpty() ? kKindCount : 0)] +=
+                    bar ? bar->count() : 1;
                 break;
             }
     }
     return counts;
 }
 
-// A dialog with the given number of controls of each kind, made directly with Qt: a menu bar, a
-// tab bar, and the rest in group boxes of four columns inside a scroll area, as the window has.
-std::unique_ptr<QDialog> SameControls(const std::array<int, kKindCount>& counts) {
-    auto dialog = std::make_unique<QDialog>();
-    dialog->resize(797, 700);
-    auto* layout = new QVBoxLayout(dialog.get());
-    auto* menu = new QMenuBar(dialog.get());
-    for (int i = 0; i < counts[9]; ++i)
-        for (const char* name : {"&File", "&View", "&Help"}) menu->addMenu(name);
-    layout->setMenuBar(menu);
-    auto* tabs = new QTabBar;
-    for (int i = 0; i < counts[8]; ++i) tabs->addTab(QStringLiteral("Tab %1").arg(i));
-    layout->addWidget(tabs);
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
+// Controls of the census's kinds, made directly with Qt, in group boxes of six columns.
+QWidget* ControlsPage(const int* counts) {
     auto* page = new QWidget;
     auto* rows = new QVBoxLayout(page);
     std::vector<QGridLayout*> grids;
@@ -95,7 +90,7 @@ std::unique_ptr<QDialog> SameControls(const std::array<int, kKindCount>& counts)
     const auto place = [&](QWidget* control) {
         QGridLayout* grid = grids[placed % grids.size()];
         const int cell = placed++ / static_cast<int>(grids.size());
-        grid->addWidget(control, cell / 4, cell % 4);
+        grid->addWidget(control, cell / 6, cell % 6);
     };
     for (int i = 0; i < counts[0]; ++i) place(new QLabel(QStringLiteral("Caption %1").arg(i)));
     for (int i = 0; i < counts[1]; ++i) place(new QLineEdit(QStringLiteral("255")));
@@ -107,9 +102,31 @@ std::unique_ptr<QDialog> SameControls(const std::array<int, kKindCount>& counts)
     for (int i = 0; i < counts[3]; ++i) place(new QCheckBox(QStringLiteral("Check %1").arg(i)));
     for (int i = 0; i < counts[4]; ++i) place(new QPushButton(QStringLiteral("Button %1").arg(i)));
     for (int i = 0; i < counts[5]; ++i) place(new QRadioButton(QStringLiteral("Conf.")));
-    area->setWidget(page);
-    layout->addWidget(area, 3);
-    for (int i = 0; i < counts[7]; ++i) layout->addWidget(new QPlainTextEdit, 1);
+    return page;
+}
+
+// A dialog of the window's size with the census's controls made directly with Qt: a menu bar, a
+// tab bar, the controls in view, those out of view in a scroll area too low to show them, and the
+// text boxes.
+std::unique_ptr<QDialog> SameControls(const Counts& counts) {
+    auto dialog = std::make_unique<QDialog>();
+    dialog->resize(797, 700);
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* menu = new QMenuBar(dialog.get());
+    for (int i = 0; i < counts[9] + counts[9 + kKindCount]; ++i)
+        for (const char* name : {"&File", "&View", "&Help"}) menu->addMenu(name);
+    layout->setMenuBar(menu);
+    auto* tabs = new QTabBar;
+    for (int i = 0; i < counts[8] + counts[8 + kKindCount]; ++i)
+        tabs->addTab(QStringLiteral("Tab %1").arg(i));
+    layout->addWidget(tabs);
+    layout->addWidget(ControlsPage(counts.data()), 1);
+    auto* below = new QScrollArea;
+    below->setWidget(ControlsPage(counts.data() + kKindCount));
+    below->setFixedHeight(4);
+    layout->addWidget(below);
+    for (int i = 0; i < counts[7] + counts[7 + kKindCount]; ++i)
+        layout->addWidget(new QPlainTextEdit);
     return dialog;
 }
 
@@ -119,8 +136,9 @@ int Child(int argc, char** argv, Opened what) {
     if (what == Opened::Window) {
         dialog = std::make_unique<CConfigToolDlg>();
     } else if (what == Opened::SameControls) {
-        std::array<int, kKindCount> counts{};
-        for (int k = 0; k < kKindCount && k + 2 < argc; ++k) counts[k] = std::atoi(argv[k + 2]);
+        Counts counts{};
+        for (int k = 0; k < 2 * kKindCount && k + 2 < argc; ++k)
+            counts[k] = std::atoi(argv[k + 2]);
         dialog = SameControls(counts);
     } else {
         dialog = std::make_unique<QDialog>();
@@ -131,7 +149,9 @@ int Child(int argc, char** argv, Opened what) {
     }
     dialog->show();
     QApplication::processEvents();
-    (void)dialog->grab();
+    const QPixmap painted = dialog->grab();
+    // OPEN_BENCH_PICTURE=file.png keeps what was painted, to look at an opening.
+    if (const char* picture = std::getenv("OPEN_BENCH_PICTURE")) painted.save(picture);
     return 0;
 }
 
@@ -346,15 +366,16 @@ int main(int argc, char** argv) {
                 o.ratios[3].wall, o.ratios[3].cpu);
     std::printf("  empty QDialog:                                      %7.2f   %7.2f\n",
                 o.ratios[1].wall, o.ratios[1].cpu);
-    std::printf("(the window's visible controls by kind, as made directly:");
-    const std::string counts = census + " ";
-    size_t at = 0;
-    for (const char* kind : kKinds) {
-        const size_t next = counts.find(' ', at);
-        if (next == std::string::npos) break;
-        std::printf(" %s %s", counts.substr(at, next - at).c_str(), kind);
-        at = next + 1;
+    std::printf("(the window's controls by kind, in view + out of view, as made directly:");
+    std::vector<int> numbers;
+    for (size_t at = 0; at < census.size();) {
+        size_t end = census.find(' ', at);
+        if (end == std::string::npos) end = census.size();
+        numbers.push_back(std::atoi(census.substr(at, end - at).c_str()));
+        at = end + 1;
     }
+    for (int k = 0; k < kKindCount && k + kKindCount < static_cast<int>(numbers.size()); ++k)
+        std::printf(" %d+%d %s", numbers[k], numbers[k + kKindCount], kKinds[k]);
     std::printf(")\n");
     ReportTabs(argv[0], runs);
     return 0;

@@ -22,25 +22,34 @@ std::string ToField(const QString& s) {
 }
 
 // Multi-line boxes show lines; their fields hold CR LF line ends. Every character the box shows
-// as a line end becomes LF here: a lone CR, and the line and paragraph separators that Shift+Enter
-// and pasted text bring. Left in, one of those would join two setting lines in the file.
-QString WithLfLineEnds(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(u'\r', u'\n')
-        .replace(QChar::LineSeparator, u'\n')
-        .replace(QChar::ParagraphSeparator, u'\n');
+// as a line end ends a line: LF, CR LF, a lone CR, and the line and paragraph separators that
+// Shift+Enter and pasted text bring. Left in, one of those would join two setting lines in the
+// file. One pass that copies the runs between line ends, so that a list of many thousand lines
+// costs in proportion to its length.
+QString WithLineEnds(QStringView text, QStringView end) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r' && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            continue;
+        out.append(text.mid(from, i - from)).append(end);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        from = i + 1;
+    }
+    return out.append(text.mid(from));
 }
 QString ShownLines(const std::string& field) {
-    return WithLfLineEnds(FromField(field));
+    return WithLineEnds(FromField(field), u"\n");
 }
 std::string FieldLines(const QString& shown) {
-    QString text = shown;
-    return ToField(text.replace(u'\n', QStringLiteral("\r\n")));
+    return ToField(WithLineEnds(shown, u"\r\n"));
 }
 
 // The box's text as typed: toPlainText() would also turn no-break spaces into blanks.
 QString ShownText(const QPlainTextEdit* edit) {
-    return WithLfLineEnds(edit->document()->toRawText());
+    return edit->document()->toRawText();
 }
 
 // A caption as a screen reader says it: without the mnemonic marker ("&&" stands for "&").

@@ -294,6 +294,34 @@ TEST_F(PageBaseTest, EveryLineAMultiLineBoxShowsIsACrLfLineInItsField) {
     }
 }
 
+TEST_F(PageBaseTest, LineEndsNextToEachOtherAndAtTheEndsEachEndALine) {
+    const struct {
+        const char* put;
+        const char* read;
+    } cases[] = {
+        {"one\r\r\ntwo", "one\r\n\r\ntwo"},  // a lone CR, then CR LF
+        {"one\n\rtwo", "one\r\n\r\ntwo"},     // LF CR is two line ends, not one
+        {"\rone\r", "\r\none\r\n"},
+        {"\r\n\r\n", "\r\n\r\n"},
+        {"a\nb\r\nc\rd\xE2\x80\xA8" "e", "a\r\nb\r\nc\r\nd\r\ne"},  // U+2028 too
+        {"no line end", "no line end"},
+        {"", ""},
+    };
+    auto* box = At<QPlainTextEdit>(15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.put);
+        page.fields.Lines = c.put;
+        page.PutFields();
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, c.read);
+        EXPECT_FALSE(box->toPlainText().contains(u'\r'));
+        ProbePage lazy;
+        lazy.fields.Lines = c.put;
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Lines, c.read);
+    }
+}
+
 TEST_F(PageBaseTest, HandlersRunOnUserActionsOnly) {
     page.fields.Flag = 0;
     page.fields.Mode = "Random";
