@@ -75,11 +75,6 @@ class TaskButtonPageTest : public ButtonPageTest {
 };
 
 TEST_F(TaskButtonPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState) {
-    struct Declared {
-        int id;
-        const char* kind;
-        const char* caption;
-    };
     const Declared pageWide[] = {
         {1266, "QCheckBox", "Use One Image For All Buttons"},
         {1267, "QCheckBox", "Use Normal Button"},
@@ -93,15 +88,7 @@ TEST_F(TaskButtonPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingStat
         {1274, "QRadioButton", "Modify Flashing"},
         {1286, "QRadioButton", "Modify Hover"},
     };
-    for (const Declared& c : pageWide) {
-        SCOPED_TRACE(c.id);
-        ASSERT_NE(At(c.id), nullptr);
-        EXPECT_TRUE(gui::IsKind(At(c.id), c.kind));
-        EXPECT_EQ(At(c.id)->accessibleName(), c.caption);
-        EXPECT_EQ(At(c.id)->isEnabled(), c.id == 1266);
-    }
-    EXPECT_TRUE(At<QCheckBox>(1266)->isChecked());
-    EXPECT_TRUE(At<QRadioButton>(1271)->isChecked());
+    ExpectStateSwitchesAtOpening(pageWide, 1271);
 
     // Each set: kind, caption, starting text and whether it starts enabled.
     const Declared rows[] = {

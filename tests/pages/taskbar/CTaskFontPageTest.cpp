@@ -67,11 +67,6 @@ class TaskFontPageTest : public FontPageTest {
 };
 
 TEST_F(TaskFontPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState) {
-    struct Declared {
-        int id;
-        const char* kind;
-        const char* caption;
-    };
     const Declared pageWide[] = {
         {1287, "QCheckBox", "Use One Font For All Buttons"},
         {1288, "QCheckBox", "Use Normal Font"},
@@ -83,15 +78,7 @@ TEST_F(TaskFontPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
         {1294, "QRadioButton", "Modify Minimized"},
         {1295, "QRadioButton", "Modify Flashing"},
     };
-    for (const Declared& c : pageWide) {
-        SCOPED_TRACE(c.id);
-        ASSERT_NE(At(c.id), nullptr);
-        EXPECT_TRUE(gui::IsKind(At(c.id), c.kind));
-        EXPECT_EQ(At(c.id)->accessibleName(), c.caption);
-        EXPECT_EQ(At(c.id)->isEnabled(), c.id == 1287);
-    }
-    EXPECT_TRUE(At<QCheckBox>(1287)->isChecked());
-    EXPECT_TRUE(At<QRadioButton>(1292)->isChecked());
+    ExpectStateSwitchesAtOpening(pageWide, 1292);
 
     struct SetRow {
         const char* kind;

@@ -36,11 +36,6 @@ class TaskIconPageTest : public IconPageTest {
 };
 
 TEST_F(TaskIconPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState) {
-    struct Declared {
-        int id;
-        const char* kind;
-        const char* caption;
-    };
     const Declared pageWide[] = {
         {1276, "QCheckBox", "Use One Icon For All Buttons"},
         {1277, "QCheckBox", "Use Normal Icon"},
@@ -52,15 +47,7 @@ TEST_F(TaskIconPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
         {1283, "QRadioButton", "Modify Minimized"},
         {1284, "QRadioButton", "Modify Flashing"},
     };
-    for (const Declared& c : pageWide) {
-        SCOPED_TRACE(c.id);
-        ASSERT_NE(At(c.id), nullptr);
-        EXPECT_TRUE(gui::IsKind(At(c.id), c.kind));
-        EXPECT_EQ(At(c.id)->accessibleName(), c.caption);
-        EXPECT_EQ(At(c.id)->isEnabled(), c.id == 1276);
-    }
-    EXPECT_TRUE(At<QCheckBox>(1276)->isChecked());
-    EXPECT_TRUE(At<QRadioButton>(1281)->isChecked());
+    ExpectStateSwitchesAtOpening(pageWide, 1281);
 
     struct SetRow {
         const char* kind;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QStringList>
 #include <array>
 #include <span>
@@ -11,6 +13,13 @@
 #include "app/CConfigToolDlg.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
+
+// A control as a page declares it: resource number, kind, and caption (its accessible name).
+struct Declared {
+    int id;
+    const char* kind;
+    const char* caption;
+};
 
 // The main window with Dockline chosen and one taskbar tab open, as a user reaches a taskbar page.
 template <class Page, Page* CConfigToolDlg::TaskbarPages::*Member, int Tab>
@@ -36,6 +45,21 @@ class TaskbarPageTest : public ::testing::Test {
         for (const auto& ids : controls)
             for (std::size_t state = 0; state < States; ++state)
                 EXPECT_EQ(At(ids[state])->isVisible(), state == shown) << ids[state];
+    }
+
+    // The page-wide switches of a page of state sets, declared in order: the "one for all" box,
+    // the Use boxes, the Modify radios. At opening each is there with its kind and caption, only
+    // the "one for all" box is enabled, and it and the first state's Modify radio are set.
+    void ExpectStateSwitchesAtOpening(std::span<const Declared> switches, int firstModify) {
+        for (const Declared& c : switches) {
+            SCOPED_TRACE(c.id);
+            ASSERT_NE(At(c.id), nullptr);
+            EXPECT_TRUE(gui::IsKind(At(c.id), c.kind));
+            EXPECT_EQ(At(c.id)->accessibleName(), c.caption);
+            EXPECT_EQ(At(c.id)->isEnabled(), c.id == switches.front().id);
+        }
+        EXPECT_TRUE(At<QCheckBox>(switches.front().id)->isChecked());
+        EXPECT_TRUE(At<QRadioButton>(firstModify)->isChecked());
     }
 
     static QStringList Items(QComboBox* combo) {
