@@ -50,10 +50,9 @@ enum class Opened { Empty, OneLine, Window, SameControls };
 
 // The kinds of control the window shows at opening, counted by the census below and made again
 // directly with Qt for the "same controls" reference: what Qt itself costs for those controls.
-constexpr const char* kKinds[] = {"QLabel",      "QLineEdit",    "QComboBox",
-                                  "QCheckBox",   "QPushButton",  "QRadioButton",
-                                  "QGroupBox",   "QPlainTextEdit", "QTabBar",
-                                  "QMenuBar"};
+constexpr const char* kKinds[] = {"QLabel",      "QLineEdit",    "QComboBox", "QCheckBox",
+                                  "QPushButton", "QRadioButton", "QGroupBox", "QPlainTextEdit",
+                                  "QTabBar",     "QMenuBar"};
 constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 // Per kind: the controls in view at opening (painted), then those shown but scrolled out of view
 // (made and laid out, not painted).
@@ -137,8 +136,7 @@ int Child(int argc, char** argv, Opened what) {
         dialog = std::make_unique<CConfigToolDlg>();
     } else if (what == Opened::SameControls) {
         Counts counts{};
-        for (int k = 0; k < 2 * kKindCount && k + 2 < argc; ++k)
-            counts[k] = std::atoi(argv[k + 2]);
+        for (int k = 0; k < 2 * kKindCount && k + 2 < argc; ++k) counts[k] = std::atoi(argv[k + 2]);
         dialog = SameControls(counts);
     } else {
         dialog = std::make_unique<QDialog>();
@@ -300,8 +298,7 @@ bool RunProcess(const std::string& self, const std::string& mode, Cost& cost) {
 struct Openings {
     std::vector<Cost> medians, ratios;
 };
-Openings MeasureOpenings(const std::string& self, const std::vector<std::string>& modes,
-                         int runs) {
+Openings MeasureOpenings(const std::string& self, const std::vector<std::string>& modes, int runs) {
     const size_t n = modes.size();
     std::vector<std::array<std::vector<double>, 4>> times(n);  // wall, CPU, wall ratio, CPU ratio
     for (int round = 0; round < runs; ++round) {
@@ -350,13 +347,14 @@ int main(int argc, char** argv) {
         argv[0], {"--one-line", "--empty", "--window", "--same-controls " + census}, runs);
     const Cost &oneLine = o.medians[0], &empty = o.medians[1], &window = o.medians[2],
                &same = o.medians[3];
-    std::printf("opening, median of %d processes each (taken in turn):   wall ms    CPU ms\n", runs);
+    std::printf("opening, median of %d processes each (taken in turn):   wall ms    CPU ms\n",
+                runs);
     std::printf("  empty QDialog:                                      %7.1f   %7.1f\n", empty.wall,
                 empty.cpu);
     std::printf("  QDialog with one line edit:                         %7.1f   %7.1f\n",
                 oneLine.wall, oneLine.cpu);
-    std::printf("  CConfigToolDlg:                                     %7.1f   %7.1f\n", window.wall,
-                window.cpu);
+    std::printf("  CConfigToolDlg:                                     %7.1f   %7.1f\n",
+                window.wall, window.cpu);
     std::printf("  QDialog with the window's controls made directly:   %7.1f   %7.1f\n", same.wall,
                 same.cpu);
     std::printf("ratio to the one-line dialog (median of each turn's ratio):\n");

@@ -300,10 +300,10 @@ TEST_F(PageBaseTest, LineEndsNextToEachOtherAndAtTheEndsEachEndALine) {
         const char* read;
     } cases[] = {
         {"one\r\r\ntwo", "one\r\n\r\ntwo"},  // a lone CR, then CR LF
-        {"one\n\rtwo", "one\r\n\r\ntwo"},     // LF CR is two line ends, not one
+        {"one\n\rtwo", "one\r\n\r\ntwo"},    // LF CR is two line ends, not one
         {"\rone\r", "\r\none\r\n"},
         {"\r\n\r\n", "\r\n\r\n"},
-        {"a\nb\r\nc\rd\xE2\x80\xA8" "e", "a\r\nb\r\nc\r\nd\r\ne"},  // U+2028 too
+        {"a\nb\r\nc\rd\u2028e", "a\r\nb\r\nc\r\nd\r\ne"},  // U+2028 too
         {"no line end", "no line end"},
         {"", ""},
     };

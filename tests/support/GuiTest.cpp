@@ -12,10 +12,24 @@
 #include <QTest>
 #include <QTimer>
 
-#include "widgets/CStateTabCtrl.h"
 #include "pages/CPage.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace gui {
+
+void ExpectDropLists(QWidget* root, std::initializer_list<DropList> lists) {
+    for (const DropList& l : lists) {
+        SCOPED_TRACE(l.id);
+        auto* combo = Control<QComboBox>(root, l.id);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_FALSE(combo->isEditable());
+        EXPECT_EQ(combo->accessibleName(), l.caption);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        EXPECT_EQ(items, l.items);
+        EXPECT_EQ(combo->currentText(), l.shown);
+    }
+}
 
 QWidget* Control(QWidget* root, int id) {
     // Pages make their controls when first shown; a test may look at any of them before that.

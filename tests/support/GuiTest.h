@@ -6,8 +6,10 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QComboBox;
@@ -29,6 +31,16 @@ inline ::testing::AssertionResult IsKind(const QWidget* control, const char* kin
     return ::testing::AssertionFailure()
            << (control ? control->metaObject()->className() : "no control") << " is no " << kind;
 }
+
+// A drop list as a page declares it: its caption, its items in order, the item it starts with.
+struct DropList {
+    int id;
+    const char* caption;
+    QStringList items;
+    QString shown;
+};
+// Each drop list is in root, not editable, named by its caption, with its items, showing its item.
+void ExpectDropLists(QWidget* root, std::initializer_list<DropList> lists);
 
 // A user's mouse click in the middle of the widget.
 void Click(QWidget* widget);

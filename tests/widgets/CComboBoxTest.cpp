@@ -34,8 +34,7 @@ TEST(ComboBoxTest, CompactWidthAsksForWhatQtsMinimumContentsPolicyAsksFor) {
 
         // Without a compact width the box asks for room for its widest item.
         ours.SetCompactWidth(0);
-        EXPECT_GT(ours.sizeHint().width(),
-                  ours.fontMetrics().horizontalAdvance(kItems.last()));
+        EXPECT_GT(ours.sizeHint().width(), ours.fontMetrics().horizontalAdvance(kItems.last()));
     }
     CComboBox ours(false);
     ours.addItems(kItems);

@@ -171,33 +171,17 @@ TEST_F(DesktopPageTest, EveryControlWithItsKindCaptionAndStyle) {
     gui::Retype(At(1013), "ab12cd");
     EXPECT_EQ(At<QLineEdit>(1013)->text(), "AB12CD");
 
-    struct List {
-        int id;
-        const char* caption;
-        QStringList items;
-        QString shown;
-    };
     const QStringList directions = {"down", "left", "right", "up"};
     const QStringList actions = {".context", ".move", ".none", ".open", ".properties"};
-    const List lists[] = {
-        {1086, "Text Position", {"bottom", "left", "right", "top"}, "bottom"},
-        {1078, "Desktop Direction", directions, "right"},
-        {1079, "Desktop Wrap Direction", directions, "down"},
-        {1172, "Left Button", actions, ".move"},
-        {1174, "Middle Button", actions, ".none"},
-        {1173, "Right Button", actions, ".context"},
-    };
-    for (const List& l : lists) {
-        SCOPED_TRACE(l.id);
-        auto* combo = At<QComboBox>(l.id);
-        ASSERT_NE(combo, nullptr);
-        EXPECT_FALSE(combo->isEditable());
-        EXPECT_EQ(combo->accessibleName(), l.caption);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-        EXPECT_EQ(items, l.items);
-        EXPECT_EQ(combo->currentText(), l.shown);
-    }
+    gui::ExpectDropLists(page,
+                         {
+                             {1086, "Text Position", {"bottom", "left", "right", "top"}, "bottom"},
+                             {1078, "Desktop Direction", directions, "right"},
+                             {1079, "Desktop Wrap Direction", directions, "down"},
+                             {1172, "Left Button", actions, ".move"},
+                             {1174, "Middle Button", actions, ".none"},
+                             {1173, "Right Button", actions, ".context"},
+                         });
 
     QStringList groups;
     for (auto* group : page->findChildren<QGroupBox*>()) groups << group->title();

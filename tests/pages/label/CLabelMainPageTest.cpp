@@ -14,9 +14,9 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
-#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 

@@ -128,31 +128,15 @@ TEST_F(LabelTextPageTest, EveryControlWithItsKindCaptionAndStyle) {
         EXPECT_EQ(edit->text(), e.digits ? "7" : upper ? "7X" : "7x");
     }
 
-    struct List {
-        int id;
-        const char* caption;
-        QStringList items;
-        QString shown;
-    };
-    const List lists[] = {
-        {1038, "Horizontal Align", {"center", "left", "right"}, "center"},
-        {1039, "Vertical Align", {"bottom", "center", "top"}, "center"},
-        {1047,
-         "Scroll Direction",
-         {"horizontal", "horizontal-right", "vertical", "vertical-up"},
-         ""},
-    };
-    for (const List& l : lists) {
-        SCOPED_TRACE(l.id);
-        auto* combo = At<QComboBox>(l.id);
-        ASSERT_NE(combo, nullptr);
-        EXPECT_FALSE(combo->isEditable());
-        EXPECT_EQ(combo->accessibleName(), l.caption);
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-        EXPECT_EQ(items, l.items);
-        EXPECT_EQ(combo->currentText(), l.shown);
-    }
+    gui::ExpectDropLists(page,
+                         {
+                             {1038, "Horizontal Align", {"center", "left", "right"}, "center"},
+                             {1039, "Vertical Align", {"bottom", "center", "top"}, "center"},
+                             {1047,
+                              "Scroll Direction",
+                              {"horizontal", "horizontal-right", "vertical", "vertical-up"},
+                              ""},
+                         });
 
     QStringList groups;
     for (auto* group : page->findChildren<QGroupBox*>()) groups << group->title();
