@@ -260,13 +260,25 @@ std::string CConfigToolDlg::BuildTaskbarText() {
                                 taskbar_.events->fields});
 }
 
+bool CConfigToolDlg::AskYesNo(const QString& caption, const QString& question) {
+    QMessageBox ask(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    ask.setDefaultButton(static_cast<QPushButton*>(nullptr));  // Enter answers neither
+    return ask.exec() == QMessageBox::Yes;
+}
+
+void CConfigToolDlg::ShowFailure(const QString& what, const std::string& reason,
+                                 const QString& kept) {
+    QMessageBox failed(QMessageBox::Warning, kToolName,
+                       what + "\n\n" + QString::fromStdString(reason) + "\n\n" + kept,
+                       QMessageBox::Ok, this);
+    failed.exec();
+}
+
 void CConfigToolDlg::reject() {
     if (SettingsChanged()) {
-        QMessageBox ask(QMessageBox::Question, "Really Quit?",
-                        "You have changed Settings, do you really want to quit?",
-                        QMessageBox::Yes | QMessageBox::No, this);
-        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
-        if (ask.exec() != QMessageBox::Yes) return;
+        if (!AskYesNo("Really Quit?", "You have changed Settings, do you really want to quit?"))
+            return;
     }
     QDialog::reject();
 }
@@ -296,12 +308,8 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
     const QString path = QString::fromStdString(target);
     const ConfigFileSave save = AppendToConfigFile(target, block);
     if (!save.saved) {
-        QMessageBox failed(QMessageBox::Warning, kToolName,
-                           "Settings Could Not Be Saved In " + path + "\n\n" +
-                               QString::fromStdString(save.reason) +
-                               "\n\nThe file was left as it was.",
-                           QMessageBox::Ok, this);
-        failed.exec();
+        ShowFailure("Settings Could Not Be Saved In " + path, save.reason,
+                    "The file was left as it was.");
         return;
     }
     if (ShowSaveLabel == 1) LabelSnapshot = labelText;
@@ -459,20 +467,13 @@ void CConfigToolDlg::SaveForm() {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ".corvidform";
     if (QFileInfo::exists(path)) {
-        QMessageBox ask(QMessageBox::Question, kToolName,
-                        path + " already exists.\nDo you want to replace it?",
-                        QMessageBox::Yes | QMessageBox::No, this);
-        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
-        if (ask.exec() != QMessageBox::Yes) return;
+        if (!AskYesNo(kToolName, path + " already exists.\nDo you want to replace it?")) return;
     }
     const FormSettings form = CollectForm();
     const std::string error = WriteFormFile(path, form);
     if (!error.empty()) {
-        QMessageBox failed(QMessageBox::Warning, kToolName,
-                           "The Form Could Not Be Saved In " + path + "\n\n" +
-                               QString::fromStdString(error) + "\n\nThe file was left as it was.",
-                           QMessageBox::Ok, this);
-        failed.exec();
+        ShowFailure("The Form Could Not Be Saved In " + path, error,
+                    "The file was left as it was.");
         return;
     }
     FormSnapshot = FormBytes(form);
@@ -483,24 +484,18 @@ void CConfigToolDlg::OpenForm() {
     const bool changed =
         FormSnapshot.isEmpty() ? SettingsChanged() : FormBytes(CollectForm()) != FormSnapshot;
     if (changed) {
-        QMessageBox ask(QMessageBox::Question, kToolName,
-                        "You have changed Settings, do you really want to replace them with a "
-                        "form?",
-                        QMessageBox::Yes | QMessageBox::No, this);
-        ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
-        if (ask.exec() != QMessageBox::Yes) return;
+        if (!AskYesNo(kToolName,
+                      "You have changed Settings, do you really want to replace them "
+                      "with a form?"))
+            return;
     }
     const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
     if (path.isEmpty()) return;
     FormSettings form;
     const FormRead read = ReadFormFile(path, form);
     if (!read.read) {
-        QMessageBox failed(QMessageBox::Warning, kToolName,
-                           "The Form Could Not Be Opened: " + path + "\n\n" +
-                               QString::fromStdString(read.problem) +
-                               "\n\nNothing in the window was changed.",
-                           QMessageBox::Ok, this);
-        failed.exec();
+        ShowFailure("The Form Could Not Be Opened: " + path, read.problem,
+                    "Nothing in the window was changed.");
         return;
     }
     ApplyForm(form);

@@ -96,6 +96,10 @@ class CConfigToolDlg : public QDialog {
     void reject() override;
 
   private:
+    // A question with Yes and No, neither of them the default; true when Yes was chosen.
+    bool AskYesNo(const QString& caption, const QString& question);
+    // What could not be done (naming the file), the reason, then what was kept as it was.
+    void ShowFailure(const QString& what, const std::string& reason, const QString& kept);
     void CreateControls();
     void CreatePages();
     void KeepTabsAtMinimumSize();

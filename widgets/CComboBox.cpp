@@ -59,7 +59,7 @@ QSize CComboBox::minimumSizeHint() const {
 }
 
 void CComboBox::showPopup() {
-    if (!popupMade_ && isEditable()) {
+    if (isEditable()) {
         // What setEditable(true) does to the list in styles whose popup scrolls with arrows: an
         // editable box's list has a scroll bar.
         QStyleOptionComboBox option;
@@ -67,6 +67,5 @@ void CComboBox::showPopup() {
         if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
             view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    popupMade_ = true;
     QComboBox::showPopup();
 }

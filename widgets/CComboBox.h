@@ -15,7 +15,6 @@ class CComboBox : public QComboBox {
     // widths, as QComboBox::AdjustToMinimumContentsLengthWithIcon does; 0 goes back to the items'
     // widths. Unlike that policy it makes no popup list.
     void SetCompactWidth(int characters);
-    int CompactWidth() const { return compact_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,5 +24,4 @@ class CComboBox : public QComboBox {
     QSize CompactSize() const;
 
     int compact_ = 0;
-    bool popupMade_ = false;
 };

@@ -159,6 +159,19 @@ std::shared_ptr<SeenDialog> AnswerFile(const QString& path) {
     return AnswerNextDialog([path](QWidget* dialog) { AcceptFile(dialog, path); });
 }
 
+OfferedFiles PickFileWith(QWidget* button, const QString& path) {
+    OfferedFiles offered;
+    auto seen = AnswerNextDialog([&offered, path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        offered.filters = files->nameFilters();
+        offered.mode = files->fileMode();
+        AcceptFile(dialog, path);
+    });
+    Click(button);
+    offered.answered = seen->answered;
+    return offered;
+}
+
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path) {
     return AnswerNextDialog([path](QWidget* dialog) {
         if (auto* edit = qobject_cast<QLineEdit*>(Control(dialog, 14148))) edit->setText(path);

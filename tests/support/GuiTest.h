@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFileDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
@@ -75,6 +76,14 @@ std::shared_ptr<SeenDialog> AnswerFont(const QFont& font, const QColor& colour);
 std::shared_ptr<SeenDialog> AnswerFile(const QString& path);
 // The same for a file dialog that is already up.
 void AcceptFile(QWidget* dialog, const QString& path);
+// What a file dialog offered: its filters and file mode.
+struct OfferedFiles {
+    bool answered = false;
+    QStringList filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+};
+// Clicks the button and answers the file dialog it opens with the path.
+OfferedFiles PickFileWith(QWidget* button, const QString& path);
 // Types the path into the folder chooser and presses its OK.
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path);
 // Closes the next dialog with Cancel (reject), whatever it is.

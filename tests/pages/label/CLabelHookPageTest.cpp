@@ -184,19 +184,11 @@ TEST_F(LabelHookPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
         SCOPED_TRACE(file);
         const QString path = dir.filePath(file);
         QFile(path).open(QIODevice::WriteOnly);
-        QStringList filters;
-        QFileDialog::FileMode mode{};
-        auto seen = gui::AnswerNextDialog([&](QWidget* dialog) {
-            auto* files = qobject_cast<QFileDialog*>(dialog);
-            filters = files->nameFilters();
-            mode = files->fileMode();
-            gui::AcceptFile(dialog, path);
-        });
-        ClickOn(button);
-        ASSERT_TRUE(seen->answered);
-        EXPECT_EQ(filters, QStringList({"BMP Windows Bitmap (*.bmp)",
-                                        "PNG Portable Network Graphics (*.png)"}));
-        EXPECT_EQ(mode, QFileDialog::ExistingFile);
+        const gui::OfferedFiles offered = gui::PickFileWith(At(button), path);
+        ASSERT_TRUE(offered.answered);
+        EXPECT_EQ(offered.filters, QStringList({"BMP Windows Bitmap (*.bmp)",
+                                                "PNG Portable Network Graphics (*.png)"}));
+        EXPECT_EQ(offered.mode, QFileDialog::ExistingFile);
         EXPECT_EQ(page->fields.*field, file);
         EXPECT_EQ(At<QLineEdit>(edit)->text(), file);
 

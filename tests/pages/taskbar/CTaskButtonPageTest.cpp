@@ -61,11 +61,7 @@ enum State { Normal, Active, Minimized, Flashing, Hover };
 class TaskButtonPageTest : public ButtonPageTest {
   protected:
     // One image for all cleared, the state's Use box checked and its set shown.
-    void ModifyOwnSet(State state) {
-        if (At<QCheckBox>(1266)->isChecked()) ClickOn(1266);
-        if (!At<QCheckBox>(kUseBoxes[state])->isChecked()) ClickOn(kUseBoxes[state]);
-        ClickOn(kModifyRadios[state]);
-    }
+    void ModifyOwnSet(State state) { ShowOwnSet(1266, kUseBoxes[state], kModifyRadios[state]); }
     QString Shown(Row row, State state) { return At<QLineEdit>(kSets[row][state])->text(); }
     void ExpectSolid(State state, bool solid) {
         for (Row row : kColourRows) EXPECT_EQ(At(kSets[row][state])->isEnabled(), solid) << row;
@@ -304,14 +300,9 @@ TEST_F(TaskButtonPageTest, PickersFillTheirOwnSetOnly) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     ModifyOwnSet(Minimized);
-    QStringList filters;
-    auto seen = gui::AnswerNextDialog([&](QWidget* dialog) {
-        filters = qobject_cast<QFileDialog*>(dialog)->nameFilters();
-        gui::AcceptFile(dialog, path);
-    });
-    ClickOn(kSets[ImageButton][Minimized]);
-    ASSERT_TRUE(seen->answered);
-    EXPECT_EQ(filters,
+    const gui::OfferedFiles offered = gui::PickFileWith(At(kSets[ImageButton][Minimized]), path);
+    ASSERT_TRUE(offered.answered);
+    EXPECT_EQ(offered.filters,
               QStringList({"BMP Windows Bitmap (*.bmp)", "PNG Portable Network Graphics (*.png)"}));
     EXPECT_EQ(Shown(Image, Minimized), "min.png");
     for (State other : {Normal, Active, Flashing, Hover}) EXPECT_EQ(Shown(Image, other), "");

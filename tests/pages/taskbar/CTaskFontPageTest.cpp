@@ -55,11 +55,7 @@ constexpr State kStates[] = {Normal, Active, Minimized, Flashing};
 
 class TaskFontPageTest : public FontPageTest {
   protected:
-    void ModifyOwnSet(State state) {
-        if (At<QCheckBox>(1287)->isChecked()) ClickOn(1287);
-        if (!At<QCheckBox>(kUseBoxes[state])->isChecked()) ClickOn(kUseBoxes[state]);
-        ClickOn(kModifyRadios[state]);
-    }
+    void ModifyOwnSet(State state) { ShowOwnSet(1287, kUseBoxes[state], kModifyRadios[state]); }
     QString Shown(Row row, State state) { return At<QLineEdit>(kSets[row][state])->text(); }
     void ExpectShadow(State state, bool on) {
         for (Row row : kShadowRows) EXPECT_EQ(At(kSets[row][state])->isEnabled(), on) << row;

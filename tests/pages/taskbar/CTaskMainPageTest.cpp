@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
-#include "widgets/CStateTabCtrl.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
@@ -273,19 +273,11 @@ TEST_F(TaskMainPageTest, ImageButtonTakesTheFileNameOfAnExistingImage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    QStringList filters;
-    QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    auto seen = gui::AnswerNextDialog([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        filters = files->nameFilters();
-        mode = files->fileMode();
-        gui::AcceptFile(dialog, path);
-    });
-    ClickOn(1206);
-    ASSERT_TRUE(seen->answered);
-    EXPECT_EQ(filters,
+    const gui::OfferedFiles offered = gui::PickFileWith(At(1206), path);
+    ASSERT_TRUE(offered.answered);
+    EXPECT_EQ(offered.filters,
               QStringList({"BMP Windows Bitmap (*.bmp)", "PNG Portable Network Graphics (*.png)"}));
-    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(offered.mode, QFileDialog::ExistingFile);
     EXPECT_EQ(At<QLineEdit>(1205)->text(), "bar.png");
     EXPECT_TRUE(Has("DocklineImage bar.png\r\n"));
 

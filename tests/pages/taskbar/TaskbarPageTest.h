@@ -62,6 +62,14 @@ class TaskbarPageTest : public ::testing::Test {
         EXPECT_TRUE(At<QRadioButton>(firstModify)->isChecked());
     }
 
+    // On a page of state sets: the "one for all" box cleared, the state's Use box checked and its
+    // Modify radio chosen, so that the state's own set is shown.
+    void ShowOwnSet(int oneForAll, int useBox, int modifyRadio) {
+        if (At<QCheckBox>(oneForAll)->isChecked()) ClickOn(oneForAll);
+        if (!At<QCheckBox>(useBox)->isChecked()) ClickOn(useBox);
+        ClickOn(modifyRadio);
+    }
+
     static QStringList Items(QComboBox* combo) {
         QStringList list;
         for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
