@@ -14,7 +14,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <array>
+#include <algorithm>
 
 #include "app/CAboutDlg.h"
 #include "app/CLivePreview.h"
@@ -23,54 +23,18 @@
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
-#include "pages/label/CDesktopPage.h"
-#include "pages/label/CLabelAnimationPage.h"
-#include "pages/label/CLabelEventsPage.h"
-#include "pages/label/CLabelHookPage.h"
-#include "pages/label/CLabelMainPage.h"
-#include "pages/label/CLabelReferencePage.h"
-#include "pages/label/CLabelRegionsPage.h"
-#include "pages/label/CLabelTextPage.h"
-#include "pages/label/CShortcutsPage.h"
-#include "pages/taskbar/CTaskButtonPage.h"
-#include "pages/taskbar/CTaskEventsPage.h"
-#include "pages/taskbar/CTaskFontPage.h"
-#include "pages/taskbar/CTaskIconPage.h"
-#include "pages/taskbar/CTaskMainPage.h"
-#include "pages/taskbar/CTaskReferencePage.h"
 #include "widgets/AppResources.h"
 #include "widgets/CStateTabCtrl.h"
 #include "widgets/ScreenFit.h"
 #include "widgets/ValuePickers.h"
 
 namespace {
-// What choosing a label module type does to the label tab set and the Desktop page.
-struct LabelModuleView {
-    const char* type;
-    int selectTab;
-    std::array<int, 8> tabsEnabled;  // label tabs 0 to 7; "Misc Settings" (8) stays enabled
-    bool useTextEdit;                // Main Settings "Use Textedit"
-    bool setDesktopEnabled;          // Desktop "Set Desktop" check box
-    int setDesktop;
-    int setDesktopOptional;  // 1: "Set Desktop" switches the Desktop page; 0: always on
-    bool plinth;             // the desktop module, which has no alpha, cursor or remembered place
-};
-constexpr LabelModuleView kLabelModules[] = {
-    {"Tessel", 0, {1, 1, 1, 1, 1, 1, 1, 1}, true, true, 0, 1, false},
-    {"TesselLight", 0, {1, 1, 1, 1, 1, 1, 0, 0}, false, false, 0, 1, false},
-    {"TesselLight+Plinth", 0, {1, 1, 1, 1, 1, 1, 1, 0}, false, false, 1, 0, true},
-    {"Plinth", 6, {0, 0, 0, 0, 0, 0, 1, 0}, true, false, 1, 0, true},
-};
-
 // The file that the typed save path names, as an absolute path; empty when none was typed.
 std::string SaveTarget(const std::string& typed) {
     return AbsoluteSavePath(typed, QDir::homePath().toStdString(),
                             QDir::currentPath().toStdString());
 }
 
-// Desktop page controls of keys the desktop module does not know: "Desktop Alpha Transparency",
-// "Desktop Cursor", "Search Cursor", "Remember Position".
-constexpr int kTesselDesktopOnly[] = {1012, 1083, 1002, 1080};
 }  // namespace
 
 CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this) {
@@ -182,41 +146,11 @@ void CConfigToolDlg::KeepTabsAtMinimumSize() {
 }
 
 void CConfigToolDlg::CreatePages() {
-    label_.main = new CLabelMainPage;
-    label_.text = new CLabelTextPage;
-    label_.events = new CLabelEventsPage;
-    label_.regions = new CLabelRegionsPage;
-    label_.hook = new CLabelHookPage;
-    label_.animation = new CLabelAnimationPage;
-    label_.desktop = new CDesktopPage;
-    label_.shortcuts = new CShortcutsPage;
-    label_.reference = new CLabelReferencePage;
-    const std::pair<CPage*, const char*> labelTabs[] = {
-        {label_.main, "Main Settings"},      {label_.text, "Text"},
-        {label_.events, "Events"},           {label_.regions, "Regions"},
-        {label_.hook, "Label Hook"},         {label_.animation, "Animation"},
-        {label_.desktop, "Desktop"},         {label_.shortcuts, "Shortcuts"},
-        {label_.reference, "Misc Settings"},
-    };
-    for (const auto& [page, caption] : labelTabs) InsertPage(labelTabs_, page, caption);
-    label_.main->SetReferences(labelTabs_, label_.animation, label_.text);
-    label_.regions->SetMainPage(label_.main);
-    label_.shortcuts->SetMainPage(label_.main);
-    label_.hook->SetMainPage(label_.main);
-
-    taskbar_.main = new CTaskMainPage;
-    taskbar_.button = new CTaskButtonPage;
-    taskbar_.font = new CTaskFontPage;
-    taskbar_.icon = new CTaskIconPage;
-    taskbar_.events = new CTaskEventsPage;
-    taskbar_.reference = new CTaskReferencePage;
-    const std::pair<CPage*, const char*> taskbarTabs[] = {
-        {taskbar_.main, "Task Main Settings"}, {taskbar_.button, "Button"},
-        {taskbar_.font, "Font Settings"},      {taskbar_.icon, "Icon Settings"},
-        {taskbar_.events, "Events"},           {taskbar_.reference, "Misc Settings"},
-    };
-    for (const auto& [page, caption] : taskbarTabs) InsertPage(taskbarTabs_, page, caption);
-    taskbar_.main->SetTaskbarTabs(taskbarTabs_);
+    for (const PageEntry& entry : PageRoster()) {
+        pages_.push_back(entry.make(form_));
+        InsertPage(Tabs(entry.tabs), pages_.back(), entry.caption);
+    }
+    LinkPages(pages_, form_, labelTabs_, taskbarTabs_);
 
     // Tab order: the top row, the tabs and their pages, then the bottom row. The pages were created
     // after the buttons, so move the buttons behind the last page control.
@@ -237,27 +171,29 @@ void CConfigToolDlg::InsertPage(CStateTabCtrl* tabs, CPage* page, const char* ca
     connect(page, &CPage::ControlsBuilt, tabs, [tabs, page] { tabs->ChainAfterTabs(page); });
 }
 
+std::vector<CPage*> CConfigToolDlg::FormPages(TabSet tabs) const {
+    std::vector<CPage*> pages;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const PageEntry& entry = PageRoster()[i];
+        if (entry.tabs == tabs && entry.part(form_)) pages.push_back(pages_[i]);
+    }
+    return pages;
+}
+
+void CConfigToolDlg::ReadPages(TabSet tabs) {
+    for (CPage* page : FormPages(tabs)) page->ReadControls();
+}
+
 std::string CConfigToolDlg::BuildLabelText(bool remember) {
-    for (CPage* page : std::initializer_list<CPage*>{label_.main, label_.text, label_.events,
-                                                     label_.regions, label_.hook, label_.animation,
-                                                     label_.desktop, label_.shortcuts})
-        page->ReadControls();
-    std::string text =
-        AssembleLabelText({label_.main->fields, label_.text->fields, label_.events->fields,
-                           label_.regions->fields, label_.hook->fields, label_.animation->fields,
-                           label_.desktop->fields, label_.shortcuts->fields},
-                          ModuleType);
+    ReadPages(TabSet::Label);
+    std::string text = FormLabelText(form_);
     if (remember) LabelSnapshot = text;
     return text;
 }
 
 std::string CConfigToolDlg::BuildTaskbarText() {
-    for (CPage* page : std::initializer_list<CPage*>{taskbar_.main, taskbar_.font, taskbar_.icon,
-                                                     taskbar_.events, taskbar_.button})
-        page->ReadControls();
-    return AssembleTaskbarText({taskbar_.main->fields, taskbar_.button->fields,
-                                taskbar_.font->fields, taskbar_.icon->fields,
-                                taskbar_.events->fields});
+    ReadPages(TabSet::Taskbar);
+    return FormTaskbarText(form_);
 }
 
 bool CConfigToolDlg::AskYesNo(const QString& caption, const QString& question) {
@@ -342,27 +278,23 @@ void CConfigToolDlg::ModuleChanged() {
         PutFields();
         return;
     }
-    for (const LabelModuleView& view : kLabelModules) {
-        if (ModuleType != view.type) continue;
-        labelTabs_->show();
-        taskbarTabs_->hide();
-        for (int tab = 0; tab < 8; ++tab) labelTabs_->SetTabEnabled(tab, view.tabsEnabled[tab]);
-        labelTabs_->SelectTab(view.selectTab);
-        label_.main->EnableControl(1052, view.useTextEdit);
-
-        CDesktopPage* desktop = label_.desktop;
-        desktop->EnableControl(1124, view.setDesktopEnabled);
-        // The page's fields go back into its controls below: read them first, or whatever was
-        // typed on the page since it was last read would be replaced by older values.
-        desktop->ReadControls();
-        desktop->fields.SetDesktop = view.setDesktop;
-        desktop->fields.SetDesktopOptional = view.setDesktopOptional;
-        desktop->PutFields();
-        desktop->SetDesktopAction();
-        if (view.plinth)
-            for (int id : kTesselDesktopOnly) desktop->EnableControl(id, false);
-        PutFields();
+    const unsigned type = ModuleBit(ModuleType);
+    if (type == 0) return;
+    labelTabs_->show();
+    taskbarTabs_->hide();
+    // The type's tabs, then its first one; then the pages that follow the type.
+    int first = -1;
+    for (std::size_t i = 0, tab = 0; i < pages_.size(); ++i) {
+        if (PageRoster()[i].tabs != TabSet::Label) continue;
+        const bool enabled = (PageRoster()[i].modules & type) != 0;
+        labelTabs_->SetTabEnabled(int(tab), enabled ? 1 : 0);
+        if (enabled && first < 0) first = int(tab);
+        ++tab;
     }
+    labelTabs_->SelectTab(first);
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (PageRoster()[i].tabs == TabSet::Label) pages_[i]->ModuleTypeChanged(ModuleType);
+    PutFields();
 }
 
 void CConfigToolDlg::CreatePreview() {
@@ -395,66 +327,39 @@ bool CConfigToolDlg::SettingsChanged() {
 
 FormSettings CConfigToolDlg::CollectForm() {
     ReadControls();
-    for (CPage* page : std::initializer_list<CPage*>{
-             label_.main, label_.text, label_.events, label_.regions, label_.hook, label_.animation,
-             label_.desktop, label_.shortcuts, taskbar_.main, taskbar_.button, taskbar_.font,
-             taskbar_.icon, taskbar_.events})
-        page->ReadControls();
-    FormSettings form;
-    form.ModuleType = ModuleType;
-    form.labelMain = label_.main->fields;
-    form.labelText = label_.text->fields;
-    form.labelEvents = label_.events->fields;
-    form.labelRegions = label_.regions->fields;
-    form.labelHook = label_.hook->fields;
-    form.labelAnimation = label_.animation->fields;
-    form.desktop = label_.desktop->fields;
-    form.shortcuts = label_.shortcuts->fields;
-    form.taskMain = taskbar_.main->fields;
-    form.taskButton = taskbar_.button->fields;
-    form.taskFont = taskbar_.font->fields;
-    form.taskIcon = taskbar_.icon->fields;
-    form.taskEvents = taskbar_.events->fields;
-    return form;
+    ReadPages(TabSet::Label);
+    ReadPages(TabSet::Taskbar);
+    return form_;
 }
 
 void CConfigToolDlg::ApplyForm(const FormSettings& form) {
-    ReadControls();  // the typed save path stays
-    label_.main->fields = form.labelMain;
-    label_.text->fields = form.labelText;
-    label_.events->fields = form.labelEvents;
-    label_.regions->fields = form.labelRegions;
-    label_.hook->fields = form.labelHook;
-    label_.animation->fields = form.labelAnimation;
-    const int optional = label_.desktop->fields.SetDesktopOptional;  // the module type's
-    label_.desktop->fields = form.desktop;
-    label_.desktop->fields.SetDesktopOptional = optional;
-    label_.shortcuts->fields = form.shortcuts;
-    taskbar_.main->fields = form.taskMain;
-    taskbar_.button->fields = form.taskButton;
-    taskbar_.font->fields = form.taskFont;
-    taskbar_.icon->fields = form.taskIcon;
-    taskbar_.events->fields = form.taskEvents;
+    ReadControls();                                         // the typed save path stays
+    const int optional = form_.desktop.SetDesktopOptional;  // the module type's
+    form_ = form;
+    form_.desktop.SetDesktopOptional = optional;
 
     // Every page as freshly opened with the form's fields, then the module type as a user picks
-    // it in a fresh window (which starts from Tessel's tabs), then each page's own switches; the
-    // Main Settings page switches controls of the Text and Animation pages and the Label Hook
-    // page controls of the Main Settings page, so those come after the pages they switch.
-    const std::initializer_list<CPage*> pages{
-        label_.text,    label_.events, label_.regions, label_.animation, label_.shortcuts,
-        label_.desktop, label_.main,   label_.hook,    taskbar_.main,    taskbar_.button,
-        taskbar_.font,  taskbar_.icon, taskbar_.events};
-    for (CPage* page : pages) page->ResetToOpening();
+    // it in a fresh window (which starts from Tessel's tabs), then each page's own switches, pages
+    // that switch other pages' controls after those.
+    std::vector<std::pair<int, CPage*>> steps;
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (PageRoster()[i].part(form_)) steps.emplace_back(PageRoster()[i].deriveStep, pages_[i]);
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& step : steps) step.second->ResetToOpening();
     for (const std::string& type : {std::string("Tessel"), form.ModuleType}) {
         ModuleType = type;
         PutFields();
         ModuleChanged();
     }
     // The module type sets "Set Desktop"; the form says what the user made of it.
-    label_.desktop->ReadControls();
-    label_.desktop->fields.SetDesktop = form.desktop.SetDesktop;
-    label_.desktop->PutFields();
-    for (CPage* page : pages) page->DeriveStates();
+    for (CPage* page : pages_) {
+        if (!page->Binds(&form_.desktop.SetDesktop)) continue;
+        page->ReadControls();
+        form_.desktop.SetDesktop = form.desktop.SetDesktop;
+        page->PutFields();
+    }
+    for (const auto& step : steps) step.second->DeriveStates();
     PutFields();
 
     BuildLabelText(true);

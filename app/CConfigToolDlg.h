@@ -3,30 +3,17 @@
 #include <QByteArray>
 #include <QDialog>
 #include <string>
+#include <vector>
 
+#include "document/FormSettings.h"
+#include "pages/CPage.h"
 #include "pages/ControlBinder.h"
+#include "pages/PageRoster.h"
 
 class CLivePreview;
-class CPage;
-struct FormSettings;
 class QMenu;
 class QSplitter;
 class CStateTabCtrl;
-class CLabelMainPage;
-class CLabelTextPage;
-class CLabelEventsPage;
-class CLabelRegionsPage;
-class CLabelHookPage;
-class CLabelAnimationPage;
-class CDesktopPage;
-class CShortcutsPage;
-class CLabelReferencePage;
-class CTaskMainPage;
-class CTaskButtonPage;
-class CTaskFontPage;
-class CTaskIconPage;
-class CTaskEventsPage;
-class CTaskReferencePage;
 
 // The main window: save path, module selector, the two tab sets of pages, preview, saving and the
 // quit check. Constructing it does all of the window's opening.
@@ -36,9 +23,14 @@ class CConfigToolDlg : public QDialog {
     explicit CConfigToolDlg(QWidget* parent = nullptr);
     ~CConfigToolDlg() override;
 
-    // The window's own fields, bound to its controls.
+  private:
+    // The model: every page edits its own part of it, the texts and form files are made from it.
+    FormSettings form_;
+
+  public:
+    // The window's own fields, bound to its controls; the module type is the form's.
     std::string SavePath;
-    std::string ModuleType = "Tessel";
+    std::string& ModuleType = form_.ModuleType;
     int ShowSaveLabel = 1;
     int ShowSaveTaskbar = 1;
     // The label text as last remembered (at opening and by a save of the label text).
@@ -66,27 +58,23 @@ class CConfigToolDlg : public QDialog {
     CStateTabCtrl* LabelTabs() const { return labelTabs_; }
     CStateTabCtrl* TaskbarTabs() const { return taskbarTabs_; }
 
-    struct LabelPages {
-        CLabelMainPage* main;
-        CLabelTextPage* text;
-        CLabelEventsPage* events;
-        CLabelRegionsPage* regions;
-        CLabelHookPage* hook;
-        CLabelAnimationPage* animation;
-        CDesktopPage* desktop;
-        CShortcutsPage* shortcuts;
-        CLabelReferencePage* reference;
-    };
-    struct TaskbarPages {
-        CTaskMainPage* main;
-        CTaskButtonPage* button;
-        CTaskFontPage* font;
-        CTaskIconPage* icon;
-        CTaskEventsPage* events;
-        CTaskReferencePage* reference;
-    };
-    const LabelPages& Label() const { return label_; }
-    const TaskbarPages& Taskbar() const { return taskbar_; }
+    CStateTabCtrl* Tabs(TabSet tabs) const {
+        return tabs == TabSet::Label ? labelTabs_ : taskbarTabs_;
+    }
+
+    // The form as the pages last read it.
+    const FormSettings& Form() const { return form_; }
+    // Every page, in the roster's order.
+    const std::vector<CPage*>& Pages() const { return pages_; }
+    // The pages of a tab set that edit a part of the form, in tab order.
+    std::vector<CPage*> FormPages(TabSet tabs) const;
+    // The page of class P.
+    template <class P>
+    P* Page() const {
+        for (CPage* page : pages_)
+            if (auto* found = qobject_cast<P*>(page)) return found;
+        return nullptr;
+    }
     // The pane below the tabs that shows what a save would append now.
     CLivePreview* LivePreview() const { return preview_; }
 
@@ -104,6 +92,8 @@ class CConfigToolDlg : public QDialog {
     void CreatePages();
     void KeepTabsAtMinimumSize();
     void InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption);
+    // Make the pages of the tab set that edit the form read their controls.
+    void ReadPages(TabSet tabs);
     void Search();
     void SaveToConfigFile(bool close);
     void ShowSettings();
@@ -118,8 +108,7 @@ class CConfigToolDlg : public QDialog {
     ControlBinder binder_;
     CStateTabCtrl* labelTabs_ = nullptr;
     CStateTabCtrl* taskbarTabs_ = nullptr;
-    LabelPages label_{};
-    TaskbarPages taskbar_{};
+    std::vector<CPage*> pages_;   // in the roster's order
     QSplitter* split_ = nullptr;  // the tabs above, the live preview below
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;

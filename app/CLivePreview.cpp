@@ -21,8 +21,6 @@
 #include "app/CConfigToolDlg.h"
 #include "app/KeyHints.h"
 #include "pages/CPage.h"
-#include "pages/label/CLabelMainPage.h"
-#include "pages/taskbar/CTaskMainPage.h"
 
 namespace {
 // Coalesces a burst of changes (typing) into one build.
@@ -70,9 +68,10 @@ std::pair<CPage*, int> PageControl(QWidget* widget) {
     return {nullptr, 0};
 }
 
-bool IsNameBox(CPage* page, int id) {
-    return (qobject_cast<CLabelMainPage*>(page) && id == 1006) ||
-           (qobject_cast<CTaskMainPage*>(page) && id == 1310);
+// The label name and the taskbar name: every key of their text starts with them.
+bool IsNameBox(const FormSettings& form, const ControlBinder::BoundField& bound) {
+    return bound.Address() == &form.labelMain.LabelName ||
+           bound.Address() == &form.taskMain.TaskbarName;
 }
 }  // namespace
 
@@ -150,8 +149,9 @@ void CLivePreview::Watch(CPage* page) {
         QWidget* control = page->Control(bound.id);
         if (!control) continue;
         control->installEventFilter(this);
-        const bool valued = bound.edit && ((bound.style.upper && bound.style.maxLength == 6) ||
-                                           bound.style.maxValue > 0 || IsNameBox(page, bound.id));
+        const bool valued =
+            bound.edit && ((bound.style.upper && bound.style.maxLength == 6) ||
+                           bound.style.maxValue > 0 || IsNameBox(window_.Form(), bound));
         if (!valued) continue;
         const int id = bound.id;
         connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
@@ -242,7 +242,7 @@ void CLivePreview::MarkValue(CPage* page, int id) {
     if (!edit) return;
     for (const ControlBinder::BoundField& bound : page->BoundFields()) {
         if (bound.id != id) continue;
-        const QString why = ValueHint(bound, edit->text(), IsNameBox(page, id));
+        const QString why = ValueHint(bound, edit->text(), IsNameBox(window_.Form(), bound));
         if (why == edit->property("valueHint").toString()) return;
         edit->setProperty("valueHint", why);
         if (why.isEmpty()) {

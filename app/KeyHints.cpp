@@ -8,19 +8,6 @@
 #include "app/CConfigToolDlg.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
-#include "pages/label/CDesktopPage.h"
-#include "pages/label/CLabelAnimationPage.h"
-#include "pages/label/CLabelEventsPage.h"
-#include "pages/label/CLabelHookPage.h"
-#include "pages/label/CLabelMainPage.h"
-#include "pages/label/CLabelRegionsPage.h"
-#include "pages/label/CLabelTextPage.h"
-#include "pages/label/CShortcutsPage.h"
-#include "pages/taskbar/CTaskButtonPage.h"
-#include "pages/taskbar/CTaskEventsPage.h"
-#include "pages/taskbar/CTaskFontPage.h"
-#include "pages/taskbar/CTaskIconPage.h"
-#include "pages/taskbar/CTaskMainPage.h"
 
 namespace {
 // A page's settings, copied for one trial build. A bound field lies inside its page's settings
@@ -188,59 +175,41 @@ std::string_view LineKey(std::string_view line, const std::vector<std::string>& 
 }
 
 TextSide LabelSide(CConfigToolDlg& window) {
-    const auto& p = window.Label();
+    const FormSettings& form = window.Form();
     TextSide side;
     side.showSaveCaption = QStringLiteral("Show/Save Label");
     side.shown = window.ShowSaveLabel == 1;
-    side.pages = {p.main, p.text, p.events, p.regions, p.hook, p.animation, p.desktop, p.shortcuts};
+    side.pages = window.FormPages(TabSet::Label);
     side.moduleTypes = {"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth"};
     side.moduleType = window.ModuleType;
-    side.prefixes = {p.main->fields.LabelName, DesktopPrefix(window.ModuleType)};
-    side.build = [p](const std::vector<FieldChange>& changes, const std::string& moduleType) {
-        Trial main(p.main->fields);
-        Trial text(p.text->fields);
-        Trial events(p.events->fields);
-        Trial regions(p.regions->fields);
-        Trial hook(p.hook->fields);
-        Trial animation(p.animation->fields);
-        Trial desktop(p.desktop->fields);
-        Trial shortcuts(p.shortcuts->fields);
-        main.ApplyAll(changes), text.ApplyAll(changes), events.ApplyAll(changes);
-        regions.ApplyAll(changes), hook.ApplyAll(changes), animation.ApplyAll(changes);
-        desktop.ApplyAll(changes), shortcuts.ApplyAll(changes);
-        return AssembleLabelText({main.copy, text.copy, events.copy, regions.copy, hook.copy,
-                                  animation.copy, desktop.copy, shortcuts.copy},
-                                 moduleType);
+    side.prefixes = {form.labelMain.LabelName, DesktopPrefix(window.ModuleType)};
+    side.build = [&form](const std::vector<FieldChange>& changes, const std::string& moduleType) {
+        Trial trial(form);
+        trial.ApplyAll(changes);
+        trial.copy.ModuleType = moduleType;
+        return FormLabelText(trial.copy);
     };
-    side.defaultOf = [p](const void* field, bool number) {
-        return DefaultInAny(field, number, p.main->fields, p.text->fields, p.events->fields,
-                            p.regions->fields, p.hook->fields, p.animation->fields,
-                            p.desktop->fields, p.shortcuts->fields);
+    side.defaultOf = [&form](const void* field, bool number) {
+        return DefaultIn(form, field, number);
     };
     return side;
 }
 
 TextSide TaskbarSide(CConfigToolDlg& window) {
-    const auto& p = window.Taskbar();
+    const FormSettings& form = window.Form();
     TextSide side;
     side.showSaveCaption = QStringLiteral("Show/Save Taskbar");
     side.shown = window.ShowSaveTaskbar == 1;
-    side.pages = {p.main, p.button, p.font, p.icon, p.events};
+    side.pages = window.FormPages(TabSet::Taskbar);
     side.moduleType = window.ModuleType;
-    side.prefixes = {TaskbarPrefix(p.main->fields)};
-    side.build = [p](const std::vector<FieldChange>& changes, const std::string&) {
-        Trial main(p.main->fields);
-        Trial button(p.button->fields);
-        Trial font(p.font->fields);
-        Trial icon(p.icon->fields);
-        Trial events(p.events->fields);
-        main.ApplyAll(changes), button.ApplyAll(changes), font.ApplyAll(changes);
-        icon.ApplyAll(changes), events.ApplyAll(changes);
-        return AssembleTaskbarText({main.copy, button.copy, font.copy, icon.copy, events.copy});
+    side.prefixes = {TaskbarPrefix(form.taskMain)};
+    side.build = [&form](const std::vector<FieldChange>& changes, const std::string&) {
+        Trial trial(form);
+        trial.ApplyAll(changes);
+        return FormTaskbarText(trial.copy);
     };
-    side.defaultOf = [p](const void* field, bool number) {
-        return DefaultInAny(field, number, p.main->fields, p.button->fields, p.font->fields,
-                            p.icon->fields, p.events->fields);
+    side.defaultOf = [&form](const void* field, bool number) {
+        return DefaultIn(form, field, number);
     };
     return side;
 }

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     module->setFocus();
     QTest::keyClick(module, Qt::Key_End);  // Dockline, the last item: the taskbar pages
     window.TaskbarTabs()->SelectTab(1);
-    auto* edit = qobject_cast<QLineEdit*>(window.Taskbar().button->Control(1263));
+    auto* edit = qobject_cast<QLineEdit*>(window.Page<CTaskButtonPage>()->Control(1263));
     edit->setFocus();
     auto* pane = window.findChild<QPlainTextEdit*>("LivePreview");
     window.LivePreview()->UpdateNow();

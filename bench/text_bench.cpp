@@ -62,16 +62,19 @@ std::string Lines(int n, const std::string& line) {
 }
 
 void Fill(CConfigToolDlg& window, int n) {
-    const auto& label = window.Label();
-    label.regions->fields.UseLabelRegions = 1;
-    label.regions->fields.RegionLines = Lines(n, "*LabelOnLeftClickRegion  0 10 0 10 !Execute ");
-    label.hook->fields.HookedLabels = Lines(n, "*LabelModuleHook !LabelLsBoxHook Other");
-    label.shortcuts->fields.UseShortcut2 = 1;
-    label.shortcuts->fields.AddedShortcuts = Lines(
+    auto* regions = window.Page<CLabelRegionsPage>();
+    auto* hook = window.Page<CLabelHookPage>();
+    auto* shortcuts = window.Page<CShortcutsPage>();
+    regions->fields.UseLabelRegions = 1;
+    regions->fields.RegionLines = Lines(n, "*LabelOnLeftClickRegion  0 10 0 10 !Execute ");
+    hook->fields.HookedLabels = Lines(n, "*LabelModuleHook !LabelLsBoxHook Other");
+    shortcuts->fields.UseShortcut2 = 1;
+    shortcuts->fields.AddedShortcuts = Lines(
         n, "*shortcut \"Name\" \"0\" \"0\" \"a.bmp\" \"b.bmp\" \"c.bmp\" #1 \"\" \"\" [!Run]");
-    window.Taskbar().main->fields.RemoveLines = Lines(n, "*DocklineRemove \"Window\" .none ");
-    for (CPage* page : std::initializer_list<CPage*>{label.regions, label.hook, label.shortcuts,
-                                                     window.Taskbar().main})
+    window.Page<CTaskMainPage>()->fields.RemoveLines =
+        Lines(n, "*DocklineRemove \"Window\" .none ");
+    for (CPage* page :
+         std::initializer_list<CPage*>{regions, hook, shortcuts, window.Page<CTaskMainPage>()})
         page->PutFields();
 }
 
@@ -100,10 +103,10 @@ void Measure(CConfigToolDlg& window, const char* state, int repetitions) {
                 costs[2].wall / costs[0].wall, costs[2].cpu / costs[0].cpu, "",
                 costs[3].wall / costs[1].wall, costs[3].cpu / costs[1].cpu);
     Fill(window, 0);
-    window.Label().regions->fields.UseLabelRegions = 0;
-    window.Label().shortcuts->fields.UseShortcut2 = 0;
-    for (CPage* page :
-         std::initializer_list<CPage*>{window.Label().regions, window.Label().shortcuts})
+    window.Page<CLabelRegionsPage>()->fields.UseLabelRegions = 0;
+    window.Page<CShortcutsPage>()->fields.UseShortcut2 = 0;
+    for (CPage* page : std::initializer_list<CPage*>{window.Page<CLabelRegionsPage>(),
+                                                     window.Page<CShortcutsPage>()})
         page->PutFields();
 }
 }  // namespace

@@ -126,6 +126,18 @@ std::vector<ControlBinder::BoundField> CPage::BoundFields() {
     return binder_.BoundFields();
 }
 
+bool CPage::Binds(const void* field) {
+    for (const ControlBinder::BoundField& bound : BoundFields())
+        if (bound.Address() == field) return true;
+    return false;
+}
+
+QWidget* CPage::ControlOf(const void* field) {
+    for (const ControlBinder::BoundField& bound : BoundFields())
+        if (bound.Address() == field) return Control(bound.id);
+    return nullptr;
+}
+
 ControlRows& CPage::RecordingRows() {
     rows_.push_back(std::make_unique<ControlRows>(binder_, nullptr));
     return *rows_.back();

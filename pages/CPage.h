@@ -36,7 +36,8 @@ class CPage : public QWidget {
     CPage(const char* className, QWidget* parent);
     ~CPage() override;
 
-    // Data exchange: controls into fields, fields into controls.
+    // Data exchange: controls into fields, fields into controls. A page edits the part of the
+    // window's form it is given when it is made; it owns no settings of its own.
     void ReadControls();
     void PutFields();
 
@@ -61,6 +62,16 @@ class CPage : public QWidget {
     // the empty DeriveStates.
     void ResetToOpening();
     virtual void DeriveStates() {}
+
+    // The user chose one of the four label module types; pages whose controls depend on it
+    // follow. (Dockline changes no label page.)
+    virtual void ModuleTypeChanged(const std::string& /*type*/) {}
+
+    // Whether a control of the page is bound to field (a member of the page's settings); makes no
+    // widgets.
+    bool Binds(const void* field);
+    // The control bound to field, or nullptr; makes the widgets.
+    QWidget* ControlOf(const void* field);
 
   signals:
     // The page has just made its widgets.

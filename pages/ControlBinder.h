@@ -87,6 +87,12 @@ class ControlBinder {
         EditStyle style;
         QStringList items;  // a combo box's list
         bool edit;          // a one-line edit box
+        // The bound field's address, to compare with a field of the form.
+        const void* Address() const {
+            if (auto* number = std::get_if<int*>(&field)) return *number;
+            if (auto* text = std::get_if<std::string*>(&field)) return *text;
+            return nullptr;
+        }
     };
     std::vector<BoundField> BoundFields() const;
 

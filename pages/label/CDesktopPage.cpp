@@ -8,6 +8,9 @@
 
 namespace {
 constexpr int kSetDesktop = 1124;
+// "Desktop Alpha Transparency", "Desktop Cursor", "Search Cursor", "Remember Position": keys the
+// desktop module does not know.
+constexpr int kTesselDesktopOnly[] = {1012, 1083, 1002, 1080};
 // The shadow's colour, its picker and its offsets, switched by "Use Font Shadow".
 constexpr int kShadowControls[] = {1020, 1093, 1022, 1021};
 
@@ -24,7 +27,8 @@ constexpr EditStyle kOne{.maxLength = 1, .center = true};
 constexpr EditStyle kColour{.maxLength = 6, .upper = true, .center = true};
 }  // namespace
 
-CDesktopPage::CDesktopPage(QWidget* parent) : CPage("CDesktopPage", parent) {}
+CDesktopPage::CDesktopPage(DesktopSettings& fields, QWidget* parent)
+    : CPage("CDesktopPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it. The two columns keep their longest captions in
 // the first cell of a row, so that both fit side by side.
@@ -156,6 +160,20 @@ void CDesktopPage::OnSearchConfigFile() {
     const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath);
     if (!chosen.isEmpty()) fields.ConfigFile = chosen.toStdString();
     PutFields();
+}
+
+void CDesktopPage::ModuleTypeChanged(const std::string& type) {
+    const bool plinth = type == "TesselLight+Plinth" || type == "Plinth";
+    EnableControl(kSetDesktop, type == "Tessel");
+    // The fields go back into the controls below: read them first, or whatever was typed on the
+    // page since it was last read would be replaced by older values.
+    ReadControls();
+    fields.SetDesktop = plinth ? 1 : 0;
+    fields.SetDesktopOptional = plinth ? 0 : 1;
+    PutFields();
+    SetDesktopAction();
+    if (plinth)
+        for (int id : kTesselDesktopOnly) EnableControl(id, false);
 }
 
 void CDesktopPage::DeriveStates() {

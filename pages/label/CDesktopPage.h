@@ -9,7 +9,7 @@
 class CDesktopPage : public CPage {
     Q_OBJECT
   public:
-    explicit CDesktopPage(QWidget* parent = nullptr);
+    explicit CDesktopPage(DesktopSettings& fields, QWidget* parent = nullptr);
 
     // The "Set Desktop" action: switches the page's controls on or off from SetDesktop and
     // SetDesktopOptional. The main window runs it after a module change too.
@@ -17,8 +17,11 @@ class CDesktopPage : public CPage {
     // Open Form, after the module type: "Set Desktop" as the user would click it, while the
     // module type lets them.
     void DeriveStates() override;
+    // A label module type: "Set Desktop" is the user's switch only under the label module; the
+    // desktop module's two types always write the page, without the keys that module lacks.
+    void ModuleTypeChanged(const std::string& type) override;
 
-    DesktopSettings fields;
+    DesktopSettings& fields;
 
   protected:
     void DeclareControls() override;

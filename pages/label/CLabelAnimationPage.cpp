@@ -7,7 +7,8 @@ constexpr EditStyle kLoops{.maxLength = 2, .digits = true, .center = true};
 constexpr EditStyle kDelay{.maxLength = 2};
 }  // namespace
 
-CLabelAnimationPage::CLabelAnimationPage(QWidget* parent) : CPage("CLabelAnimationPage", parent) {}
+CLabelAnimationPage::CLabelAnimationPage(LabelAnimationSettings& fields, QWidget* parent)
+    : CPage("CLabelAnimationPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it: the normal animation on the left, the hover
 // animation on the right.

@@ -8,9 +8,9 @@
 class CLabelAnimationPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelAnimationPage(QWidget* parent = nullptr);
+    explicit CLabelAnimationPage(LabelAnimationSettings& fields, QWidget* parent = nullptr);
 
-    LabelAnimationSettings fields;
+    LabelAnimationSettings& fields;
 
   protected:
     void DeclareControls() override;

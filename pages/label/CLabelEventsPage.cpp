@@ -22,7 +22,8 @@ constexpr std::array<ClickSet, 3> kClickSets{{
 const ComboItems kDropActions{{"move", "copy", "delete files"}, true};
 }  // namespace
 
-CLabelEventsPage::CLabelEventsPage(QWidget* parent) : CPage("CLabelEventsPage", parent) {}
+CLabelEventsPage::CLabelEventsPage(LabelEventsSettings& fields, QWidget* parent)
+    : CPage("CLabelEventsPage", parent), fields(fields) {}
 
 // clang-format off
 void CLabelEventsPage::DeclareControls() {

@@ -8,9 +8,9 @@
 class CLabelEventsPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelEventsPage(QWidget* parent = nullptr);
+    explicit CLabelEventsPage(LabelEventsSettings& fields, QWidget* parent = nullptr);
 
-    LabelEventsSettings fields;
+    LabelEventsSettings& fields;
 
   protected:
     void DeclareControls() override;

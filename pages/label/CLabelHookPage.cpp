@@ -2,13 +2,12 @@
 
 #include <QPlainTextEdit>
 
-#include "pages/label/CLabelMainPage.h"
-
 namespace {
 constexpr EditStyle kCentred{.center = true};
 }  // namespace
 
-CLabelHookPage::CLabelHookPage(QWidget* parent) : CPage("CLabelHookPage", parent) {}
+CLabelHookPage::CLabelHookPage(LabelHookSettings& fields, QWidget* parent)
+    : CPage("CLabelHookPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it.
 // clang-format off
@@ -63,27 +62,21 @@ void CLabelHookPage::OpenPage() {
     PutFields();
 }
 
-std::string CLabelHookPage::LabelName() {
-    if (!mainPage_) return LabelMainSettings{}.LabelName;
-    mainPage_->ReadControls();
-    return mainPage_->fields.LabelName;
-}
-
 void CLabelHookPage::OnAddSlider() {
     ReadControls();
-    AddSliderHookLine(fields, LabelName());
+    AddSliderHookLine(fields, mainPage.LabelName(LabelMainSettings{}.LabelName));
     PutFields();
 }
 
 void CLabelHookPage::OnAddLabel() {
     ReadControls();
-    AddLabelHookLine(fields, LabelName());
+    AddLabelHookLine(fields, mainPage.LabelName(LabelMainSettings{}.LabelName));
     PutFields();
 }
 
 void CLabelHookPage::OnHookIntoOther() {
     ReadControls();
-    if (mainPage_) mainPage_->HookIntoOtherChanged(fields.HookIntoOther == 1);
+    emit HookIntoOtherChanged(fields.HookIntoOther == 1);
     PutFields();
 }
 

@@ -4,21 +4,25 @@
 
 #include "document/label/LabelHookSettings.h"
 #include "pages/CPage.h"
-
-class CLabelMainPage;
+#include "pages/label/MainPageLink.h"
 
 // Label Hook: modules and labels hooked into this label, and whether the label itself is hooked
 // into a box or another label, which takes some Main Settings controls away.
 class CLabelHookPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelHookPage(QWidget* parent = nullptr);
+    explicit CLabelHookPage(LabelHookSettings& fields, QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
-    void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
+    MainPageLink mainPage;
     // Open Form: a label hooked into another one takes Main Settings controls away.
     void DeriveStates() override;
 
-    LabelHookSettings fields;
+    LabelHookSettings& fields;
+
+  signals:
+    // "Hook This Label Into LSBox Or Other Label" changed: the Main Settings page takes away what
+    // a hooked label has no use for.
+    void HookIntoOtherChanged(bool hooked);
 
   protected:
     void DeclareControls() override;
@@ -28,8 +32,4 @@ class CLabelHookPage : public CPage {
     void OnAddSlider();
     void OnAddLabel();
     void OnHookIntoOther();
-    // The Main Settings label name as the user has it now.
-    std::string LabelName();
-
-    CLabelMainPage* mainPage_ = nullptr;
 };

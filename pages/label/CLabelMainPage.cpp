@@ -5,8 +5,6 @@
 #include <QGroupBox>
 #include <array>
 
-#include "pages/label/CLabelAnimationPage.h"
-#include "pages/label/CLabelTextPage.h"
 #include "widgets/CStateTabCtrl.h"
 
 namespace {
@@ -52,7 +50,8 @@ constexpr EditStyle kNumber{.digits = true};
 constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
-CLabelMainPage::CLabelMainPage(QWidget* parent) : CPage("CLabelMainPage", parent) {}
+CLabelMainPage::CLabelMainPage(LabelMainSettings& fields, QWidget* parent)
+    : CPage("CLabelMainPage", parent), fields(fields) {}
 
 void CLabelMainPage::OpenPage() {
     CompactLayout();
@@ -172,8 +171,7 @@ void CLabelMainPage::DeclareControls() {
 }
 // clang-format on
 
-void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, CLabelAnimationPage* animation,
-                                   CLabelTextPage* text) {
+void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, CPage* animation, CPage* text) {
     labelTabs_ = labelTabs;
     animationPage_ = animation;
     textPage_ = text;
@@ -309,6 +307,10 @@ void CLabelMainPage::HookIntoOtherChanged(bool hooked) {
     }
     Enable({1038, 1042, 1049}, true);
     if (fields.Moveable == 1) OnMoveable();
+}
+
+void CLabelMainPage::ModuleTypeChanged(const std::string& type) {
+    EnableControl(1052, type == "Tessel" || type == "Plinth");
 }
 
 void CLabelMainPage::DeriveStates() {

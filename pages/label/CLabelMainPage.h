@@ -3,30 +3,30 @@
 #include <initializer_list>
 #include <span>
 
-#include "pages/CPage.h"
 #include "document/label/LabelMainSettings.h"
+#include "pages/CPage.h"
 
 class CStateTabCtrl;
-class CLabelAnimationPage;
-class CLabelTextPage;
 
 // Main Settings: the label's name, place, look and switches. Several of its check boxes switch
 // label tabs and controls of the Text and Animation pages on and off.
 class CLabelMainPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelMainPage(QWidget* parent = nullptr);
-    // Set by the main window once all label pages exist.
-    void SetReferences(CStateTabCtrl* labelTabs, CLabelAnimationPage* animation,
-                       CLabelTextPage* text);
+    explicit CLabelMainPage(LabelMainSettings& fields, QWidget* parent = nullptr);
+    // Set once all label pages exist: the label tab set and the Animation and Text pages, whose
+    // tabs and controls this page switches.
+    void SetReferences(CStateTabCtrl* labelTabs, CPage* animation, CPage* text);
 
     // The Label Hook page's "Hook This Label Into LSBox Or Other Label" changed: a label hooked
     // into another one neither fades, nor has its own transparency, nor moves.
     void HookIntoOtherChanged(bool hooked);
     // Open Form: the check boxes' and lists' handlers for every switch the fields set.
     void DeriveStates() override;
+    // "Use Textedit" is there for the label module and for the desktop module's labels only.
+    void ModuleTypeChanged(const std::string& type) override;
 
-    LabelMainSettings fields;
+    LabelMainSettings& fields;
 
   protected:
     void DeclareControls() override;
@@ -52,6 +52,6 @@ class CLabelMainPage : public CPage {
     int& StateField(State state);
 
     CStateTabCtrl* labelTabs_ = nullptr;
-    CLabelAnimationPage* animationPage_ = nullptr;
-    CLabelTextPage* textPage_ = nullptr;
+    CPage* animationPage_ = nullptr;
+    CPage* textPage_ = nullptr;
 };

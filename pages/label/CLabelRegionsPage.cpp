@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "pages/label/CLabelMainPage.h"
-
 namespace {
 // Each group's edits (Left, Top, Right, Bottom, Action) and its Add button.
 constexpr std::array<int, 18> kGroupControls{1040, 1042, 1044, 1041, 1043, 1055, 1046, 1048, 1045,
@@ -11,7 +9,8 @@ constexpr std::array<int, 18> kGroupControls{1040, 1042, 1044, 1041, 1043, 1055,
 constexpr EditStyle kCoordinate{.center = true};
 }  // namespace
 
-CLabelRegionsPage::CLabelRegionsPage(QWidget* parent) : CPage("CLabelRegionsPage", parent) {}
+CLabelRegionsPage::CLabelRegionsPage(LabelRegionsSettings& fields, QWidget* parent)
+    : CPage("CLabelRegionsPage", parent), fields(fields) {}
 
 void CLabelRegionsPage::DeclareControls() {
     auto& f = fields;
@@ -79,11 +78,6 @@ void CLabelRegionsPage::OnUseLabelRegions() {
 
 void CLabelRegionsPage::OnAdd(RegionButton button) {
     ReadControls();
-    std::string label = LabelMainSettings{}.LabelName;
-    if (mainPage_) {
-        mainPage_->ReadControls();  // the label name as typed now
-        label = mainPage_->fields.LabelName;
-    }
-    AddRegionLine(fields, button, label);
+    AddRegionLine(fields, button, mainPage.LabelName(LabelMainSettings{}.LabelName));
     PutFields();
 }

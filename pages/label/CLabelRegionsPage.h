@@ -4,19 +4,18 @@
 
 #include "document/label/LabelRegionsSettings.h"
 #include "pages/CPage.h"
-
-class CLabelMainPage;
+#include "pages/label/MainPageLink.h"
 
 // Regions: click regions per mouse button, each composed in its group and added as a line to the
 // region list, which the user may also edit by hand.
 class CLabelRegionsPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelRegionsPage(QWidget* parent = nullptr);
+    explicit CLabelRegionsPage(LabelRegionsSettings& fields, QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
-    void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
+    MainPageLink mainPage;
 
-    LabelRegionsSettings fields;
+    LabelRegionsSettings& fields;
 
   protected:
     void DeclareControls() override;
@@ -27,6 +26,4 @@ class CLabelRegionsPage : public CPage {
     void OnAdd(RegionButton button);
     // The group edits and Add buttons work only while regions are in use; the list always does.
     void EnableGroups();
-
-    CLabelMainPage* mainPage_ = nullptr;
 };

@@ -21,7 +21,8 @@ constexpr EditStyle kColour{.maxLength = 6, .upper = true, .center = true};
 constexpr EditStyle kShadowColour{.maxLength = 6, .digits = true, .upper = true, .center = true};
 }  // namespace
 
-CLabelTextPage::CLabelTextPage(QWidget* parent) : CPage("CLabelTextPage", parent) {}
+CLabelTextPage::CLabelTextPage(LabelTextSettings& fields, QWidget* parent)
+    : CPage("CLabelTextPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it.
 // clang-format off

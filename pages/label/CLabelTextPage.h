@@ -8,9 +8,9 @@
 class CLabelTextPage : public CPage {
     Q_OBJECT
   public:
-    explicit CLabelTextPage(QWidget* parent = nullptr);
+    explicit CLabelTextPage(LabelTextSettings& fields, QWidget* parent = nullptr);
 
-    LabelTextSettings fields;
+    LabelTextSettings& fields;
 
   protected:
     void DeclareControls() override;

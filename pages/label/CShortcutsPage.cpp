@@ -1,7 +1,5 @@
 #include "pages/label/CShortcutsPage.h"
 
-#include "pages/label/CLabelMainPage.h"
-
 namespace {
 // Everything "Use Shortcut2 Emulation" switches: edits, check boxes, buttons, then the list.
 constexpr int kSwitched[] = {1073, 1003, 1004, 1005, 1006, 1007, 1013, 1014, 1015,
@@ -13,7 +11,8 @@ constexpr const char* kListCaption = "Already Added Shortcuts";
 constexpr EditStyle kCentred{.center = true};
 }  // namespace
 
-CShortcutsPage::CShortcutsPage(QWidget* parent) : CPage("CShortcutsPage", parent) {}
+CShortcutsPage::CShortcutsPage(ShortcutsSettings& fields, QWidget* parent)
+    : CPage("CShortcutsPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it.
 // clang-format off
@@ -87,12 +86,7 @@ void CShortcutsPage::OnUseShortcut2() {
 
 void CShortcutsPage::OnAddShortcut() {
     ReadControls();
-    std::string label;
-    if (mainPage_) {
-        mainPage_->ReadControls();
-        label = mainPage_->fields.LabelName;
-    }
-    AddShortcut(fields, label);
+    AddShortcut(fields, mainPage.LabelName({}));
     PutFields();
 }
 

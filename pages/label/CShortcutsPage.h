@@ -2,21 +2,20 @@
 
 #include "document/label/ShortcutsSettings.h"
 #include "pages/CPage.h"
-
-class CLabelMainPage;
+#include "pages/label/MainPageLink.h"
 
 // Shortcuts: composes shortcut lines for the label's shortcut emulation and collects them in a
 // list the user may also edit by hand.
 class CShortcutsPage : public CPage {
     Q_OBJECT
   public:
-    explicit CShortcutsPage(QWidget* parent = nullptr);
+    explicit CShortcutsPage(ShortcutsSettings& fields, QWidget* parent = nullptr);
     // Set by the main window once all label pages exist.
-    void SetMainPage(CLabelMainPage* mainPage) { mainPage_ = mainPage; }
+    MainPageLink mainPage;
     // Open Form: the emulation switch.
     void DeriveStates() override;
 
-    ShortcutsSettings fields;
+    ShortcutsSettings& fields;
 
   protected:
     void DeclareControls() override;
@@ -26,6 +25,4 @@ class CShortcutsPage : public CPage {
     void OnUseShortcut2();
     void OnAddShortcut();
     void EnableShortcutControls(bool enable);
-
-    CLabelMainPage* mainPage_ = nullptr;
 };

@@ -74,7 +74,8 @@ constexpr EditStyle kDigits{.digits = true};
 constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
-CTaskButtonPage::CTaskButtonPage(QWidget* parent) : CPage("CTaskButtonPage", parent) {}
+CTaskButtonPage::CTaskButtonPage(TaskButtonSettings& fields, QWidget* parent)
+    : CPage("CTaskButtonPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it.
 // clang-format off

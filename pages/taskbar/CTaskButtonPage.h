@@ -10,9 +10,9 @@
 class CTaskButtonPage : public CPage {
     Q_OBJECT
   public:
-    explicit CTaskButtonPage(QWidget* parent = nullptr);
+    explicit CTaskButtonPage(TaskButtonSettings& fields, QWidget* parent = nullptr);
 
-    TaskButtonSettings fields;
+    TaskButtonSettings& fields;
 
   protected:
     void DeclareControls() override;

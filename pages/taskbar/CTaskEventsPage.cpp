@@ -1,6 +1,7 @@
 #include "pages/taskbar/CTaskEventsPage.h"
 
-CTaskEventsPage::CTaskEventsPage(QWidget* parent) : CPage("CTaskEventsPage", parent) {}
+CTaskEventsPage::CTaskEventsPage(TaskEventsSettings& fields, QWidget* parent)
+    : CPage("CTaskEventsPage", parent), fields(fields) {}
 
 void CTaskEventsPage::DeclareControls() {
     auto& f = fields;

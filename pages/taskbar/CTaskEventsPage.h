@@ -8,9 +8,9 @@
 class CTaskEventsPage : public CPage {
     Q_OBJECT
   public:
-    explicit CTaskEventsPage(QWidget* parent = nullptr);
+    explicit CTaskEventsPage(TaskEventsSettings& fields, QWidget* parent = nullptr);
 
-    TaskEventsSettings fields;
+    TaskEventsSettings& fields;
 
   protected:
     void DeclareControls() override;

@@ -57,7 +57,8 @@ EditStyle Limited(std::size_t state, EditStyle style, int maxLength) {
 }
 }  // namespace
 
-CTaskFontPage::CTaskFontPage(QWidget* parent) : CPage("CTaskFontPage", parent) {}
+CTaskFontPage::CTaskFontPage(TaskFontSettings& fields, QWidget* parent)
+    : CPage("CTaskFontPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it: the style boxes in the first column.
 // clang-format off

@@ -10,9 +10,9 @@
 class CTaskFontPage : public CPage {
     Q_OBJECT
   public:
-    explicit CTaskFontPage(QWidget* parent = nullptr);
+    explicit CTaskFontPage(TaskFontSettings& fields, QWidget* parent = nullptr);
 
-    TaskFontSettings fields;
+    TaskFontSettings& fields;
 
   protected:
     void DeclareControls() override;

@@ -21,7 +21,8 @@ constexpr std::array<std::array<int, HueColorButton + 1>, 4> kSets{{
 constexpr EditStyle kByte{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
-CTaskIconPage::CTaskIconPage(QWidget* parent) : CPage("CTaskIconPage", parent) {}
+CTaskIconPage::CTaskIconPage(TaskIconSettings& fields, QWidget* parent)
+    : CPage("CTaskIconPage", parent), fields(fields) {}
 
 // One line per grid row, as the page shows it.
 // clang-format off

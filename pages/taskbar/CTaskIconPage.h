@@ -9,9 +9,9 @@
 class CTaskIconPage : public CPage {
     Q_OBJECT
   public:
-    explicit CTaskIconPage(QWidget* parent = nullptr);
+    explicit CTaskIconPage(TaskIconSettings& fields, QWidget* parent = nullptr);
 
-    TaskIconSettings fields;
+    TaskIconSettings& fields;
 
   protected:
     void DeclareControls() override;

@@ -14,7 +14,8 @@ constexpr EditStyle kDigits{.digits = true};
 constexpr EditStyle kIntensity{.maxLength = 3, .digits = true, .maxValue = 255};
 }  // namespace
 
-CTaskMainPage::CTaskMainPage(QWidget* parent) : CPage("CTaskMainPage", parent) {}
+CTaskMainPage::CTaskMainPage(TaskMainSettings& fields, QWidget* parent)
+    : CPage("CTaskMainPage", parent), fields(fields) {}
 
 void CTaskMainPage::DeclareControls() {
     auto& f = fields;

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "pages/CPage.h"
 #include "document/taskbar/TaskMainSettings.h"
+#include "pages/CPage.h"
 
 class CStateTabCtrl;
 
@@ -12,13 +12,13 @@ class CStateTabCtrl;
 class CTaskMainPage : public CPage {
     Q_OBJECT
   public:
-    explicit CTaskMainPage(QWidget* parent = nullptr);
+    explicit CTaskMainPage(TaskMainSettings& fields, QWidget* parent = nullptr);
     // Set by the main window once all taskbar pages exist.
     void SetTaskbarTabs(CStateTabCtrl* taskbarTabs) { taskbarTabs_ = taskbarTabs; }
     // Open Form: the Font Settings and Icon Settings tabs follow Show Text and Show Icon.
     void DeriveStates() override;
 
-    TaskMainSettings fields;
+    TaskMainSettings& fields;
 
   protected:
     void DeclareControls() override;

@@ -16,10 +16,10 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
-#include "widgets/CStateTabCtrl.h"
 #include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
+#include "widgets/CStateTabCtrl.h"
 
 namespace {
 
@@ -159,9 +159,9 @@ TEST_F(MainWindowTest, CancelAsksOnlyWhenTheLabelTextChanged) {
 
 TEST_F(MainWindowTest, OnlyLabelSettingsMakeCancelAsk) {
     ChooseModule("Dockline");
-    gui::Retype(gui::Control<QLineEdit>(window.Taskbar().main, 1183), "25");  // taskbar X
+    gui::Retype(gui::Control<QLineEdit>(window.Page<CTaskMainPage>(), 1183), "25");  // taskbar X
     ChooseModule("Tessel");
-    auto* labelName = gui::Control<QLineEdit>(window.Label().main, 1006);
+    auto* labelName = gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1006);
     gui::Retype(labelName, "clock");
     auto no = gui::AnswerMessageBox(QMessageBox::No);
     gui::Click(At<QPushButton>(2));

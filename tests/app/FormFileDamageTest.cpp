@@ -113,9 +113,9 @@ TEST_P(FormDamage, ClearMessageAndNothingChanged) {
     }
     CConfigToolDlg window;
     window.show();
-    gui::Retype(gui::Control(window.Label().main, 1006), "Mine");
+    gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), "Mine");
     window.TaskbarTabs()->SelectTab(0);
-    gui::Retype(gui::Control(window.Taskbar().main, 1310), "MyBar");
+    gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "MyBar");
     const std::string label = window.BuildLabelText(false);
     const std::string taskbar = window.BuildTaskbarText();
     const std::string snapshot = window.LabelSnapshot;
@@ -240,14 +240,14 @@ TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     EXPECT_EQ(window.LabelSnapshot, FormLabelText(form));
 
     window.TaskbarTabs()->SelectTab(0);
-    gui::Retype(gui::Control(window.Taskbar().main, 1310), "Other");
+    gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "Other");
     auto ask = gui::AnswerMessageBox(QMessageBox::No);
     window.reject();
     ASSERT_TRUE(ask->answered);
     EXPECT_EQ(ask->title, "Really Quit?");
     EXPECT_TRUE(window.isVisible());
 
-    gui::Retype(gui::Control(window.Taskbar().main, 1310), "Bar");
+    gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "Bar");
     auto none = gui::AnswerMessageBox(QMessageBox::No);
     window.reject();
     EXPECT_FALSE(none->answered);
@@ -266,24 +266,26 @@ TEST(FormKeys, CtrlSSavesAndCtrlOOpens) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    gui::Retype(gui::Control(window.Label().main, 1006), "Keys");
+    gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), "Keys");
     auto save = gui::AnswerFile(path);
-    QTest::keyClick(gui::Control(window.Label().main, 1006), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(gui::Control(window.Page<CLabelMainPage>(), 1006), Qt::Key_S,
+                    Qt::ControlModifier);
     ASSERT_TRUE(save->answered);
     FormSettings form;
     ASSERT_TRUE(ReadFormFile(path, form).read);
     EXPECT_EQ(form.labelMain.LabelName, "Keys");
 
-    gui::Retype(gui::Control(window.Label().main, 1006), "Other");
+    gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), "Other");
     window.activateWindow();  // the offscreen platform does not give it back after a dialog
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto ask = gui::AnswerNextDialog([path](QWidget* box) {
         gui::AnswerFile(path);
         static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
     });
-    QTest::keyClick(gui::Control(window.Label().main, 1006), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(gui::Control(window.Page<CLabelMainPage>(), 1006), Qt::Key_O,
+                    Qt::ControlModifier);
     ASSERT_TRUE(ask->answered);
-    EXPECT_EQ(gui::Control<QLineEdit>(window.Label().main, 1006)->text(), "Keys");
+    EXPECT_EQ(gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1006)->text(), "Keys");
 }
 
 }  // namespace

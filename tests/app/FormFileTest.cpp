@@ -32,10 +32,9 @@ namespace {
 using Window = CConfigToolDlg;
 
 std::vector<CPage*> Pages(Window& w) {
-    const auto& l = w.Label();
-    const auto& t = w.Taskbar();
-    return {l.main,      l.text, l.events, l.regions, l.hook, l.animation, l.desktop,
-            l.shortcuts, t.main, t.button, t.font,    t.icon, t.events};
+    std::vector<CPage*> pages = w.FormPages(TabSet::Label);
+    for (CPage* page : w.FormPages(TabSet::Taskbar)) pages.push_back(page);
+    return pages;
 }
 
 // Every control's enabled, hidden and checked state, every tab's flag and which tab set shows.
@@ -104,7 +103,7 @@ const Change kChanges[] = {
     {"MainSettingsGhostedMovingColours",
      [](Window& w) {
          LabelTab(w, 0);
-         CPage* p = w.Label().main;
+         CPage* p = w.Page<CLabelMainPage>();
          Retype(p, 1006, "Clock");
          gui::ChooseByKeyboard(At<QComboBox>(p, 1043), "false");  // before the colours take it
          Click(p, 1049);                                          // Moveable
@@ -115,14 +114,14 @@ const Change kChanges[] = {
     {"MainSettingsAlphaMap",
      [](Window& w) {
          LabelTab(w, 0);
-         CPage* p = w.Label().main;
+         CPage* p = w.Page<CLabelMainPage>();
          Click(p, 1066);  // Use Alpha Map
          Retype(p, 1007, "20");
      }},
     {"Text",
      [](Window& w) {
          LabelTab(w, 1);
-         CPage* p = w.Label().text;
+         CPage* p = w.Page<CLabelTextPage>();
          Retype(p, 1026, "$time$");
          Click(p, 1034);  // Font Shadow
          Retype(p, 1029, "18");
@@ -130,7 +129,7 @@ const Change kChanges[] = {
     {"Events",
      [](Window& w) {
          LabelTab(w, 2);
-         CPage* p = w.Label().events;
+         CPage* p = w.Page<CLabelEventsPage>();
          Click(p, 1127);  // left button: double click
          Retype(p, 1006, "!about");
          gui::ChooseByKeyboard(At<QComboBox>(p, 1061), "copy");
@@ -138,7 +137,7 @@ const Change kChanges[] = {
     {"Regions",
      [](Window& w) {
          LabelTab(w, 3);
-         CPage* p = w.Label().regions;
+         CPage* p = w.Page<CLabelRegionsPage>();
          Click(p, 1058);  // Use Label Regions
          Retype(p, 1043, "!recycle");
          Click(p, 1055);  // Add
@@ -146,21 +145,21 @@ const Change kChanges[] = {
     {"LabelHook",
      [](Window& w) {
          LabelTab(w, 4);
-         CPage* p = w.Label().hook;
+         CPage* p = w.Page<CLabelHookPage>();
          Click(p, 1099);
          Click(p, 1093);  // Hook This Label Into LSBox Or Other Label
      }},
     {"Animation",
      [](Window& w) {
          LabelTab(w, 5);
-         CPage* p = w.Label().animation;
+         CPage* p = w.Page<CLabelAnimationPage>();
          Retype(p, 1015, "frames.bmp");
          Retype(p, 1017, "32");
      }},
     {"Shortcuts",
      [](Window& w) {
          LabelTab(w, 7);
-         CPage* p = w.Label().shortcuts;
+         CPage* p = w.Page<CShortcutsPage>();
          Click(p, 1068);  // Use Shortcut2 Emulation
          Retype(p, 1073, "Home");
          Click(p, 1074);  // Add Shortcut To Use
@@ -168,7 +167,7 @@ const Change kChanges[] = {
     {"DesktopUnderTessel",
      [](Window& w) {
          LabelTab(w, 6);
-         CPage* p = w.Label().desktop;
+         CPage* p = w.Page<CDesktopPage>();
          Click(p, 1124);  // Set Desktop
          Click(p, 1092);  // Use Font Shadow
          Retype(p, 1077, "icons.rc");
@@ -176,18 +175,18 @@ const Change kChanges[] = {
     {"DesktopUnderPlinth",
      [](Window& w) {
          Module(w, "Plinth");
-         CPage* p = w.Label().desktop;
+         CPage* p = w.Page<CDesktopPage>();
          Retype(p, 1077, "plinth.rc");
      }},
     {"TesselLight",
      [](Window& w) {
          Module(w, "TesselLight");
-         Retype(w.Label().main, 1006, "Light");
+         Retype(w.Page<CLabelMainPage>(), 1006, "Light");
      }},
     {"TaskMainSettings",
      [](Window& w) {
          TaskbarTab(w, 0);
-         CPage* p = w.Taskbar().main;
+         CPage* p = w.Page<CTaskMainPage>();
          Retype(p, 1310, "Bar");
          Click(p, 1190);  // Show Icon off
          Click(p, 1317);  // Auto Lines
@@ -196,7 +195,7 @@ const Change kChanges[] = {
     {"Button",
      [](Window& w) {
          TaskbarTab(w, 1);
-         CPage* p = w.Taskbar().button;
+         CPage* p = w.Page<CTaskButtonPage>();
          Click(p, 1266);  // one image for all off
          Click(p, 1268);  // Use Active Button
          Click(p, 1327);  // first set: colours
@@ -204,7 +203,7 @@ const Change kChanges[] = {
     {"FontSettings",
      [](Window& w) {
          TaskbarTab(w, 2);
-         CPage* p = w.Taskbar().font;
+         CPage* p = w.Page<CTaskFontPage>();
          Click(p, 1266);  // Enable Font Shadow, first set
          Retype(p, 1301, "12");
          Click(p, 1287);  // one font for all off
@@ -212,7 +211,7 @@ const Change kChanges[] = {
     {"IconSettings",
      [](Window& w) {
          TaskbarTab(w, 3);
-         CPage* p = w.Taskbar().icon;
+         CPage* p = w.Page<CTaskIconPage>();
          Retype(p, 1243, "4");
          Click(p, 1276);  // one icon for all off
          Click(p, 1278);  // Use Active Icon
@@ -220,7 +219,7 @@ const Change kChanges[] = {
     {"TaskEvents",
      [](Window& w) {
          TaskbarTab(w, 4);
-         CPage* p = w.Taskbar().events;
+         CPage* p = w.Page<CTaskEventsPage>();
          Retype(p, 1252, "!about");
          Retype(p, 1191, "!popup");
      }},

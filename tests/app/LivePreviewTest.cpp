@@ -68,14 +68,7 @@ class LivePreviewTest : public ::testing::Test {
     }
     // The texts the pages' fields make as they are, without reading any control.
     std::string FieldTexts() {
-        const auto& l = window.Label();
-        const auto& t = window.Taskbar();
-        return AssembleLabelText(
-                   {l.main->fields, l.text->fields, l.events->fields, l.regions->fields,
-                    l.hook->fields, l.animation->fields, l.desktop->fields, l.shortcuts->fields},
-                   window.ModuleType) +
-               AssembleTaskbarText({t.main->fields, t.button->fields, t.font->fields,
-                                    t.icon->fields, t.events->fields});
+        return FormLabelText(window.Form()) + FormTaskbarText(window.Form());
     }
     CConfigToolDlg window;
 };
@@ -92,27 +85,29 @@ TEST_F(LivePreviewTest, PaneIsAReadOnlyBoxThatShowsWhatShowSettingsShows) {
 }
 
 TEST_F(LivePreviewTest, FollowsChangesOnSeveralPagesAsShowSettingsDoes) {
-    const auto& l = window.Label();
-    const auto& t = window.Taskbar();
+    CPage* main = window.Page<CLabelMainPage>();
+    CPage* text = window.Page<CLabelTextPage>();
+    CPage* taskMain = window.Page<CTaskMainPage>();
+    CPage* button = window.Page<CTaskButtonPage>();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"label name", [&] { gui::Retype(l.main->Control(1006), "MyClock"); }},
-        {"hover image", [&] { gui::Retype(l.main->Control(1010), "hover.png"); }},
-        {"ghosted image", [&] { gui::Click(l.main->Control(1036)); }},
+        {"label name", [&] { gui::Retype(main->Control(1006), "MyClock"); }},
+        {"hover image", [&] { gui::Retype(main->Control(1010), "hover.png"); }},
+        {"ghosted image", [&] { gui::Click(main->Control(1036)); }},
         {"text page",
          [&] {
              window.LabelTabs()->SelectTab(1);
-             gui::Retype(l.text->Control(l.text->BoundFields().front().id), "Hello");
+             gui::Retype(text->Control(text->BoundFields().front().id), "Hello");
          }},
         {"no taskbar text", [&] { gui::Click(At<QCheckBox>(1306)); }},
         {"desktop module", [&] { ChooseModule("TesselLight+Plinth"); }},
         {"taskbar again", [&] { gui::Click(At<QCheckBox>(1306)); }},
         {"no label text", [&] { gui::Click(At<QCheckBox>(1305)); }},
         {"taskbar module", [&] { ChooseModule("Dockline"); }},
-        {"taskbar name", [&] { gui::Retype(t.main->Control(1310), "Bar"); }},
+        {"taskbar name", [&] { gui::Retype(taskMain->Control(1310), "Bar"); }},
         {"button page",
          [&] {
              window.TaskbarTabs()->SelectTab(1);
-             gui::Retype(t.button->Control(1221), "button.bmp");
+             gui::Retype(button->Control(1221), "button.bmp");
          }},
     };
     for (const auto& [what, change] : changes) {
@@ -125,12 +120,12 @@ TEST_F(LivePreviewTest, FollowsChangesOnSeveralPagesAsShowSettingsDoes) {
 
 TEST_F(LivePreviewTest, BuildingThePreviewAndHintsChangesNoFieldAndNoSnapshot) {
     const std::string opened = window.LabelSnapshot;
-    gui::Retype(window.Label().main->Control(1006), "MyClock");
+    gui::Retype(window.Page<CLabelMainPage>()->Control(1006), "MyClock");
     Followed();
     const std::string fields = FieldTexts();
     // Hints try values on copies of the fields: every control of two pages, one per text.
-    for (CPage* page :
-         {static_cast<CPage*>(window.Label().main), static_cast<CPage*>(window.Taskbar().button)})
+    for (CPage* page : {static_cast<CPage*>(window.Page<CLabelMainPage>()),
+                        static_cast<CPage*>(window.Page<CTaskButtonPage>())})
         for (const ControlBinder::BoundField& bound : page->BoundFields())
             ToolTip(page->Control(bound.id));
     window.LivePreview()->UpdateNow();
@@ -156,11 +151,13 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         int id;
         const char* tip;
     };
-    const auto main = [](Window& w) -> CPage* { return w.Label().main; };
-    const auto desktop = [](Window& w) -> CPage* { return w.Label().desktop; };
-    const auto button = [](Window& w) -> CPage* { return w.Taskbar().button; };
+    const auto main = [](Window& w) -> CPage* { return w.Page<CLabelMainPage>(); };
+    const auto desktop = [](Window& w) -> CPage* { return w.Page<CDesktopPage>(); };
+    const auto button = [](Window& w) -> CPage* { return w.Page<CTaskButtonPage>(); };
     const auto none = [](Window&) {};
-    const auto hoverImage = [](Window& w) { gui::Retype(w.Label().main->Control(1010), "h.png"); };
+    const auto hoverImage = [](Window& w) {
+        gui::Retype(w.Page<CLabelMainPage>()->Control(1010), "h.png");
+    };
     const Case cases[] = {
         {"Tessel", "MyClock", none, main, 1006,
          "Gives the prefix of every key of the label text (default \"Label\")."},
@@ -172,7 +169,7 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         {"Tessel", "MyClock",
          [&](Window& w) {
              hoverImage(w);
-             gui::Click(w.Label().main->Control(1036));
+             gui::Click(w.Page<CLabelMainPage>()->Control(1036));
          },
          main, 1010,
          "Writes MyClockHoverImage (default empty).\nNot written now: left out while Ghosted Image "
@@ -185,7 +182,7 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
          "Writes TesselDesktopX (default \"5\").\nNot written now: left out while Set Desktop is "
          "clear."},
         {"TesselLight+Plinth", "Clock",
-         [](Window& w) { gui::Retype(w.Label().desktop->Control(1082), "7"); }, desktop, 1082,
+         [](Window& w) { gui::Retype(w.Page<CDesktopPage>()->Control(1082), "7"); }, desktop, 1082,
          "Writes PlinthX (default \"5\").\nWritten now."},
         {"Dockline", "", none, button, 1263,
          "Writes DocklineButtonImage (default empty).\nWritten now."},
@@ -199,7 +196,8 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         w.show();
         gui::ChooseByKeyboard(gui::Control<QComboBox>(&w, 1262), c.module);
         const bool dockline = std::string(c.module) == "Dockline";
-        CPage* named = dockline ? static_cast<CPage*>(w.Taskbar().main) : w.Label().main;
+        CPage* named =
+            dockline ? static_cast<CPage*>(w.Page<CTaskMainPage>()) : w.Page<CLabelMainPage>();
         gui::Retype(named->Control(dockline ? 1310 : 1006), c.name);
         c.setUp(w);
         EXPECT_EQ(ToolTip(c.page(w)->Control(c.id)), c.tip) << c.module << " " << c.id;
@@ -213,7 +211,7 @@ TEST_F(LivePreviewTest, TheLineOfTheFocusedControlIsHighlighted) {
             lines << mark.cursor.block().text();
         return lines;
     };
-    CPage* main = window.Label().main;
+    CPage* main = window.Page<CLabelMainPage>();
     gui::Retype(main->Control(1006), "My Clock");
     gui::Retype(main->Control(1003), "20");
     Followed();
@@ -230,7 +228,7 @@ TEST_F(LivePreviewTest, ValueHintsMarkTheBoxAndSayWhyButWriteWhatWasTyped) {
     const auto isMarked = [&](QWidget* box) {
         return box->palette().color(QPalette::Base) == marked;
     };
-    QWidget* name = window.Label().main->Control(1006);
+    QWidget* name = window.Page<CLabelMainPage>()->Control(1006);
     gui::Retype(name, "My Clock");
     EXPECT_TRUE(isMarked(name));
     EXPECT_TRUE(ToolTip(name).startsWith(
@@ -241,7 +239,7 @@ TEST_F(LivePreviewTest, ValueHintsMarkTheBoxAndSayWhyButWriteWhatWasTyped) {
     EXPECT_TRUE(ToolTip(name).startsWith("Gives the prefix"));
 
     ChooseModule("Dockline");
-    CPage* taskbar = window.Taskbar().main;
+    CPage* taskbar = window.Page<CTaskMainPage>();
     struct Case {
         int id;
         const char* typed;
@@ -282,7 +280,7 @@ TEST_F(LivePreviewTest, ViewMenuShowsOrHidesThePaneAndTheChoiceIsRemembered) {
         EXPECT_FALSE(next.LivePreview()->ToggleAction()->isChecked());
         EXPECT_FALSE(next.findChild<QPlainTextEdit*>("LivePreview")->isVisible());
         // Hidden, it still shows the current text as soon as it is shown again.
-        gui::Retype(next.Label().main->Control(1006), "Later");
+        gui::Retype(next.Page<CLabelMainPage>()->Control(1006), "Later");
         next.LivePreview()->ToggleAction()->trigger();
         EXPECT_TRUE(
             next.findChild<QPlainTextEdit*>("LivePreview")->toPlainText().contains("LaterX"));

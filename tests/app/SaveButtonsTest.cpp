@@ -137,7 +137,7 @@ TEST_F(SaveButtonsTest, SaveAndCloseSavesThenClosesWithOk) {
 
 TEST_F(SaveButtonsTest, ALineBreakTypedOrPastedIntoTheRemoveListIsALineEndInTheFile) {
     gui::ChooseByKeyboard(At<QComboBox>(1262), "Dockline");
-    auto* list = gui::Control<QPlainTextEdit>(window.Taskbar().main, 1214);
+    auto* list = gui::Control<QPlainTextEdit>(window.Page<CTaskMainPage>(), 1214);
     ASSERT_TRUE(list && list->isVisible());
     gui::Type(list, "*TaskbarRemove one");
     QTest::keyClick(list, Qt::Key_Return, Qt::ShiftModifier);
@@ -158,7 +158,7 @@ TEST_F(SaveButtonsTest, ALineBreakTypedOrPastedIntoTheRemoveListIsALineEndInTheF
 }
 
 TEST_F(SaveButtonsTest, PastedControlCharactersNeverReachTheFile) {
-    CLabelMainPage* page = window.Label().main;
+    CLabelMainPage* page = window.Page<CLabelMainPage>();
     const auto paste = [](QWidget* box, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         gui::Retype(box, "");

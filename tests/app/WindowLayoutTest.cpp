@@ -168,8 +168,9 @@ TEST_F(WindowLayoutTest, EveryControlHasTheAccessibleNameOfItsCaption) {
     ForEveryPage(expectNamed);
     // A box without a caption takes the caption of its button.
     window.LabelTabs()->SelectTab(0);
-    EXPECT_EQ(gui::Control(window.Label().main, 1008)->accessibleName(), "Image");
-    EXPECT_EQ(gui::Control(window.Label().main, 1048)->accessibleName(), "Choose Hue Color");
+    EXPECT_EQ(gui::Control(window.Page<CLabelMainPage>(), 1008)->accessibleName(), "Image");
+    EXPECT_EQ(gui::Control(window.Page<CLabelMainPage>(), 1048)->accessibleName(),
+              "Choose Hue Color");
 }
 
 TEST_F(WindowLayoutTest, TabVisitsEveryEnabledControlOnceInReadingOrder) {
@@ -263,7 +264,7 @@ TEST_F(WindowLayoutTest, WheelOverAnUnfocusedBoxScrollsThePageAndKeepsTheValue) 
     window.resize(window.minimumSizeHint());  // the Main Settings page no longer fits
     window.LabelTabs()->SelectTab(0);
     QApplication::processEvents();
-    CPage* page = window.Label().main;
+    CPage* page = window.Page<CLabelMainPage>();
     QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     auto* combo = gui::Control<QComboBox>(page, 1041);   // "Image Mode"

@@ -269,8 +269,8 @@ class ReferencePagesTest : public ::testing::Test {
     QPlainTextEdit* Box(QWidget* page, int id) { return gui::Control<QPlainTextEdit>(page, id); }
 
     CConfigToolDlg window;
-    CLabelReferencePage* label = window.Label().reference;
-    CTaskReferencePage* taskbar = window.Taskbar().reference;
+    CLabelReferencePage* label = window.Page<CLabelReferencePage>();
+    CTaskReferencePage* taskbar = window.Page<CTaskReferencePage>();
 };
 
 TEST_F(ReferencePagesTest, EveryTextExactlyWithCrLfInTheFields) {

@@ -77,7 +77,7 @@ class DesktopPageTest : public ::testing::Test {
     }
 
     CConfigToolDlg window;
-    CDesktopPage* page = window.Label().desktop;
+    CDesktopPage* page = window.Page<CDesktopPage>();
 };
 
 TEST_F(DesktopPageTest, EveryControlWithItsKindCaptionAndStyle) {

@@ -20,7 +20,7 @@ class LabelAnimationPageTest : public LabelPagesFixture {
         return gui::Control<T>(page, id);
     }
 
-    CLabelAnimationPage* page = window.Label().animation;
+    CLabelAnimationPage* page = window.Page<CLabelAnimationPage>();
 };
 
 TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
@@ -80,7 +80,7 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
 }
 
 TEST_F(LabelAnimationPageTest, GhostedImageTakesTheHoverAnimationAndAlphaMapTheWholeSection) {
-    CLabelMainPage* main = window.Label().main;
+    CLabelMainPage* main = window.Page<CLabelMainPage>();
     Show(kAnimationTab);
     gui::Type(At(1015), "walk.bmp");
     gui::Type(At(1029), "4");

@@ -49,7 +49,7 @@ class LabelEventsPageTest : public ::testing::Test {
     }
 
     CConfigToolDlg window;
-    CLabelEventsPage* page = window.Label().events;
+    CLabelEventsPage* page = window.Page<CLabelEventsPage>();
 };
 
 TEST_F(LabelEventsPageTest, EveryControlHasItsNumberKindCaptionAndStartState) {
@@ -168,7 +168,7 @@ TEST_F(LabelEventsPageTest, ChoosePathFillsTheFolderAndKeepsWhatWasTyped) {
 TEST_F(LabelEventsPageTest, AGhostedLabelWritesNoEventSection) {
     gui::Type(At(1060), "!enter");
     EXPECT_TRUE(Writes("; ----------------Label Event Settings----------------"));
-    CLabelMainPage* main = window.Label().main;
+    CLabelMainPage* main = window.Page<CLabelMainPage>();
     gui::ClickTab(window.LabelTabs(), 0);
     Toggle(gui::Control<QCheckBox>(main, 1036));  // "Ghosted Image"
     ASSERT_EQ(main->fields.Ghosted, 1);

@@ -22,8 +22,8 @@ class LabelHookPageTest : public LabelPagesFixture {
     void ClickOn(int id) { gui::Click(At(id)); }
     QString Hooked() { return At<QPlainTextEdit>(1122)->toPlainText(); }
 
-    CLabelHookPage* page = window.Label().hook;
-    CLabelMainPage* main = window.Label().main;
+    CLabelHookPage* page = window.Page<CLabelHookPage>();
+    CLabelMainPage* main = window.Page<CLabelMainPage>();
 };
 
 TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {

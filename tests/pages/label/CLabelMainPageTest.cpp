@@ -70,7 +70,7 @@ class LabelMainPageTest : public ::testing::Test {
     }
 
     CConfigToolDlg window;
-    CLabelMainPage* page = window.Label().main;
+    CLabelMainPage* page = window.Page<CLabelMainPage>();
     CStateTabCtrl* tabs = window.LabelTabs();
     const std::vector<int> kAll = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 };

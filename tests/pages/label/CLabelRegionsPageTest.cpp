@@ -21,7 +21,7 @@ class LabelRegionsPageTest : public LabelPagesFixture {
     }
     QString Lines() { return At<QPlainTextEdit>(1123)->toPlainText(); }
 
-    CLabelRegionsPage* page = window.Label().regions;
+    CLabelRegionsPage* page = window.Page<CLabelRegionsPage>();
 };
 
 TEST_F(LabelRegionsPageTest, GroupsShowLeftTopRightBottomActionAndAddOffUntilRegionsAreUsed) {
@@ -100,10 +100,10 @@ TEST_F(LabelRegionsPageTest, SectionOnlyWhileRegionsAreUsedAndTheLabelIsNotGhost
     EXPECT_TRUE(Has(comment + "*LabelOnLeftClickRegion  0 0 5 5 !Run\r\n\r\n"));
 
     Show(0);
-    Toggle(gui::Control(window.Label().main, 1036));  // Ghosted Image
+    Toggle(gui::Control(window.Page<CLabelMainPage>(), 1036));  // Ghosted Image
     EXPECT_EQ(tabs->IsTabEnabled(kRegionsTab), 0);
     EXPECT_FALSE(Has(comment));
-    Toggle(gui::Control(window.Label().main, 1036));
+    Toggle(gui::Control(window.Page<CLabelMainPage>(), 1036));
     EXPECT_EQ(tabs->IsTabEnabled(kRegionsTab), 1);
     EXPECT_TRUE(Has(comment));
     EXPECT_EQ(page->fields.RegionLines, "*LabelOnLeftClickRegion  0 0 5 5 !Run\r\n");

@@ -61,7 +61,7 @@ class LabelTextPageTest : public ::testing::Test {
     }
 
     CConfigToolDlg window;
-    CLabelTextPage* page = window.Label().text;
+    CLabelTextPage* page = window.Page<CLabelTextPage>();
 };
 
 TEST_F(LabelTextPageTest, EveryControlWithItsKindCaptionAndStyle) {
@@ -252,7 +252,7 @@ TEST_F(LabelTextPageTest, GhostedImageOnMainSettingsTakesTheTooltipAway) {
         "LabelTooltipMaxWidth \"120\"\r\n";
     EXPECT_NE(Section().find(tooltip), std::string::npos);
 
-    QWidget* ghosted = gui::Control(window.Label().main, 1036);
+    QWidget* ghosted = gui::Control(window.Page<CLabelMainPage>(), 1036);
     window.LabelTabs()->SelectTab(0);
     Toggle(ghosted);
     EXPECT_EQ(WronglyEnabled({1052, 1163, 1053}, false), std::vector<int>());
@@ -266,9 +266,9 @@ TEST(LabelTextPageUnshownTest, GhostedBeforeTheTextPageWasEverShown) {
     // The Text page makes its controls late; ghosting the label first must still reach them.
     CConfigToolDlg window;
     window.show();
-    CLabelTextPage* page = window.Label().text;
+    CLabelTextPage* page = window.Page<CLabelTextPage>();
     EXPECT_FALSE(page->HasControls());
-    auto* ghosted = qobject_cast<QCheckBox*>(gui::Control(window.Label().main, 1036));
+    auto* ghosted = qobject_cast<QCheckBox*>(gui::Control(window.Page<CLabelMainPage>(), 1036));
     ghosted->click();
     for (int id : kTooltipControls) EXPECT_FALSE(gui::Control(page, id)->isEnabled()) << id;
     for (int id : kShadowControls) EXPECT_FALSE(gui::Control(page, id)->isEnabled()) << id;

@@ -40,7 +40,7 @@ class ShortcutsPageTest : public ::testing::Test {
     bool HasSection() { return window.BuildLabelText(false).find(kComment) != std::string::npos; }
 
     CConfigToolDlg window;
-    CShortcutsPage* page = window.Label().shortcuts;
+    CShortcutsPage* page = window.Page<CShortcutsPage>();
 };
 
 // Every control but the switch itself, the list last.
@@ -136,7 +136,7 @@ TEST_F(ShortcutsPageTest, TabRunsThroughTheControlsInReadingOrder) {
 }
 
 TEST_F(ShortcutsPageTest, AddShortcutAppendsTheLineInBothForms) {
-    gui::Retype(gui::Control(window.Label().main, 1006), "clock");
+    gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), "clock");
     ClickOn(1068);
     ClickOn(1075);
     ClickOn(1074);

@@ -60,7 +60,7 @@ class LabelPagesFixture : public ::testing::Test {
     }
     void TypeLabelName(const QString& name) {
         Show(0);
-        gui::Retype(gui::Control(window.Label().main, 1006), name);
+        gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), name);
     }
     std::string Text() { return window.BuildLabelText(false); }
     bool Has(const std::string& lines) { return Text().find(lines) != std::string::npos; }

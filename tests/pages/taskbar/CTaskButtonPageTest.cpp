@@ -15,7 +15,7 @@
 
 namespace {
 
-using ButtonPageTest = TaskbarPageTest<CTaskButtonPage, &CConfigToolDlg::TaskbarPages::button, 1>;
+using ButtonPageTest = TaskbarPageTest<CTaskButtonPage, 1>;
 
 // The controls of the five sets, one row per control, one column per state: All/Normal, Active,
 // Minimized, Flashing, Hover.
@@ -187,7 +187,7 @@ TEST_F(TaskButtonPageTest, UntouchedPageIsReadWithoutMakingItsControls) {
                                       "DocklineButtonImage \r\n"
                                       "; --------------Taskbar Icon Settings"),
         std::string::npos);
-    EXPECT_FALSE(fresh.Taskbar().button->HasControls());
+    EXPECT_FALSE(fresh.Page<CTaskButtonPage>()->HasControls());
 }
 
 TEST_F(TaskButtonPageTest, OneImageBoxUseBoxesAndModifyRadiosChooseWhatIsWrittenAndShown) {

@@ -41,7 +41,7 @@ class TaskEventsPageTest : public ::testing::Test {
     }
 
     CConfigToolDlg window;
-    CTaskEventsPage* page = window.Taskbar().events;
+    CTaskEventsPage* page = window.Page<CTaskEventsPage>();
 };
 
 const char* kComment = "; --------------Taskbar Event Settings--------------\r\n";
@@ -136,7 +136,7 @@ TEST_F(TaskEventsPageTest, UntouchedPageWritesTheButtonActionsAtTheirDefaults) {
 }
 
 TEST_F(TaskEventsPageTest, EachControlFeedsItsOwnKeyUnderTheTaskbarName) {
-    gui::Type(gui::Control(window.Taskbar().main, 1310), "Bottom");
+    gui::Type(gui::Control(window.Page<CTaskMainPage>(), 1310), "Bottom");
     OpenEventsTab();
     const std::pair<int, const char*> typed[] = {
         {1252, "!LeftUp"},  {1187, "!LeftDown"},  {1188, "!MiddleUp"},  {1189, "!MiddleDown"},
@@ -171,7 +171,7 @@ TEST_F(TaskEventsPageTest, EachControlFeedsItsOwnKeyUnderTheTaskbarName) {
 
     // Emptied again, an edit's line goes; the name gone, Dockline is the prefix again.
     gui::Retype(At(1191), "");
-    gui::Retype(gui::Control(window.Taskbar().main, 1310), "");
+    gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "");
     const std::string section = Section();
     EXPECT_EQ(section.find("OnRightClickDowm"), std::string::npos);
     EXPECT_NE(section.find("\r\nDocklineOnRightClickUp !RightUp\r\nDocklineOnWheelDown"),

@@ -14,7 +14,7 @@
 
 namespace {
 
-using FontPageTest = TaskbarPageTest<CTaskFontPage, &CConfigToolDlg::TaskbarPages::font, 2>;
+using FontPageTest = TaskbarPageTest<CTaskFontPage, 2>;
 
 // The controls of the four sets, one row per control, one column per state: All/Normal, Active,
 // Minimized, Flashing.

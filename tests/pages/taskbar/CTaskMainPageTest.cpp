@@ -33,7 +33,7 @@ class TaskMainPageTest : public ::testing::Test {
     bool Has(const std::string& lines) { return Text().find(lines) != std::string::npos; }
 
     CConfigToolDlg window;
-    CTaskMainPage* page = window.Taskbar().main;
+    CTaskMainPage* page = window.Page<CTaskMainPage>();
     CStateTabCtrl* tabs = window.TaskbarTabs();
 };
 

@@ -22,7 +22,7 @@ struct Declared {
 };
 
 // The main window with Dockline chosen and one taskbar tab open, as a user reaches a taskbar page.
-template <class Page, Page* CConfigToolDlg::TaskbarPages::*Member, int Tab>
+template <class Page, int Tab>
 class TaskbarPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -78,5 +78,5 @@ class TaskbarPageTest : public ::testing::Test {
 
     CConfigToolDlg window;
     CStateTabCtrl* tabs = window.TaskbarTabs();
-    Page* page = window.Taskbar().*Member;
+    Page* page = window.template Page<Page>();
 };

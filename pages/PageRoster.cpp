@@ -1,0 +1,94 @@
+#include "pages/PageRoster.h"
+
+#include <array>
+#include <type_traits>
+
+#include "pages/label/CDesktopPage.h"
+#include "pages/label/CLabelAnimationPage.h"
+#include "pages/label/CLabelEventsPage.h"
+#include "pages/label/CLabelHookPage.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/label/CLabelReferencePage.h"
+#include "pages/label/CLabelRegionsPage.h"
+#include "pages/label/CLabelTextPage.h"
+#include "pages/label/CShortcutsPage.h"
+#include "pages/taskbar/CTaskButtonPage.h"
+#include "pages/taskbar/CTaskEventsPage.h"
+#include "pages/taskbar/CTaskFontPage.h"
+#include "pages/taskbar/CTaskIconPage.h"
+#include "pages/taskbar/CTaskMainPage.h"
+#include "pages/taskbar/CTaskReferencePage.h"
+
+namespace {
+// The entry of page class P that edits the form's member Part (none for a reference page).
+template <class P, auto Part = nullptr>
+constexpr PageEntry Page(TabSet tabs, const char* caption, unsigned modules = kLabelTypes,
+                         int deriveStep = 0) {
+    PageEntry entry{tabs, caption, nullptr, nullptr, modules, deriveStep};
+    if constexpr (std::is_null_pointer_v<decltype(Part)>) {
+        entry.make = [](FormSettings&) -> CPage* { return new P; };
+        entry.part = [](const FormSettings&) -> const void* { return nullptr; };
+    } else {
+        entry.make = [](FormSettings& form) -> CPage* { return new P(form.*Part); };
+        entry.part = [](const FormSettings& form) -> const void* { return &(form.*Part); };
+    }
+    return entry;
+}
+
+constexpr TabSet L = TabSet::Label;
+constexpr TabSet T = TabSet::Taskbar;
+constexpr unsigned kLabelPages = kTessel | kTesselLight | kTesselLightPlinth;
+
+// The Main Settings page switches controls of the Text and Animation pages, the Label Hook page
+// controls of the Main Settings page: each derives its states after the pages it switches.
+constexpr std::array kRoster{
+    Page<CLabelMainPage, &FormSettings::labelMain>(L, "Main Settings", kLabelPages, 1),
+    Page<CLabelTextPage, &FormSettings::labelText>(L, "Text", kLabelPages),
+    Page<CLabelEventsPage, &FormSettings::labelEvents>(L, "Events", kLabelPages),
+    Page<CLabelRegionsPage, &FormSettings::labelRegions>(L, "Regions", kLabelPages),
+    Page<CLabelHookPage, &FormSettings::labelHook>(L, "Label Hook", kLabelPages, 2),
+    Page<CLabelAnimationPage, &FormSettings::labelAnimation>(L, "Animation", kLabelPages),
+    Page<CDesktopPage, &FormSettings::desktop>(L, "Desktop",
+                                               kTessel | kTesselLightPlinth | kPlinth),
+    Page<CShortcutsPage, &FormSettings::shortcuts>(L, "Shortcuts", kTessel),
+    Page<CLabelReferencePage>(L, "Misc Settings"),
+    Page<CTaskMainPage, &FormSettings::taskMain>(T, "Task Main Settings"),
+    Page<CTaskButtonPage, &FormSettings::taskButton>(T, "Button"),
+    Page<CTaskFontPage, &FormSettings::taskFont>(T, "Font Settings"),
+    Page<CTaskIconPage, &FormSettings::taskIcon>(T, "Icon Settings"),
+    Page<CTaskEventsPage, &FormSettings::taskEvents>(T, "Events"),
+    Page<CTaskReferencePage>(T, "Misc Settings"),
+};
+
+template <class P>
+P* Find(std::span<CPage* const> pages) {
+    for (CPage* page : pages)
+        if (auto* found = qobject_cast<P*>(page)) return found;
+    return nullptr;
+}
+}  // namespace
+
+unsigned ModuleBit(std::string_view type) {
+    if (type == "Tessel") return kTessel;
+    if (type == "TesselLight") return kTesselLight;
+    if (type == "TesselLight+Plinth") return kTesselLightPlinth;
+    if (type == "Plinth") return kPlinth;
+    return 0;
+}
+
+std::span<const PageEntry> PageRoster() {
+    return kRoster;
+}
+
+void LinkPages(std::span<CPage* const> pages, const FormSettings& form, CStateTabCtrl* labelTabs,
+               CStateTabCtrl* taskbarTabs) {
+    auto* main = Find<CLabelMainPage>(pages);
+    main->SetReferences(labelTabs, Find<CLabelAnimationPage>(pages), Find<CLabelTextPage>(pages));
+    Find<CLabelRegionsPage>(pages)->mainPage.Set(main, form.labelMain);
+    Find<CShortcutsPage>(pages)->mainPage.Set(main, form.labelMain);
+    auto* hook = Find<CLabelHookPage>(pages);
+    hook->mainPage.Set(main, form.labelMain);
+    QObject::connect(hook, &CLabelHookPage::HookIntoOtherChanged, main,
+                     &CLabelMainPage::HookIntoOtherChanged);
+    Find<CTaskMainPage>(pages)->SetTaskbarTabs(taskbarTabs);
+}
