@@ -1,0 +1,45 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "document/FormSettings.h"
+
+// Every field of a form by its place in the VisitPages/VisitFields walk, state sets entered set by
+// set, so tools outside the pages can name, read and change one field of any form.
+//
+// Functions that look into a form take it mutable only because the walk does; those that only
+// read never change it.
+
+// A check box's 0/1 or a text.
+using FieldValue = std::variant<int, std::string>;
+
+// The same field in every form.
+struct FieldId {
+    int index = 0;  // place in the walk, from 0 to FieldCount() - 1
+    auto operator<=>(const FieldId&) const = default;
+};
+
+int FieldCount();
+
+// The field of form at address; nullopt for anything the walk leaves out
+// (DesktopSettings::SetDesktopOptional) or that lies outside form.
+std::optional<FieldId> FindField(FormSettings& form, const void* address);
+
+FieldValue ValueOf(FormSettings& form, FieldId field);
+// A value of the wrong kind (a text for a check box) is ignored.
+void SetValue(FormSettings& form, FieldId field, const FieldValue& value);
+
+// Every field's member in form, indexed by FieldId::index, for many reads and changes of one form;
+// valid as long as form is.
+using FieldMember = std::variant<int*, std::string*>;
+std::vector<FieldMember> FieldMembers(FormSettings& form);
+
+// The value in a default-made form.
+const FieldValue& DefaultOf(FieldId field);
+bool IsNumber(FieldId field);
+// The form file's name: "LabelMain.Ghosted", "TaskFont.Sets[2].FontHeight".
+const std::string& FieldPath(FieldId field);

@@ -1,0 +1,272 @@
+#include "document/KeyFinder.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <type_traits>
+
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
+
+namespace {
+// The module types that shape the label text, in the order they are tried.
+constexpr std::array<std::string_view, 4> kLabelModuleTypes{"Tessel", "TesselLight",
+                                                            "TesselLight+Plinth", "Plinth"};
+
+// A value no writer writes by itself, to find the lines a text field feeds.
+constexpr std::string_view kProbe = "Qz7Probe";
+
+// Split at CR LF.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// Lines that one text has and the other has not (as many times as they differ), added first.
+std::vector<std::string> ChangedLines(const std::string& before, const std::string& after) {
+    std::map<std::string_view, int> count;
+    for (std::string_view line : Lines(before)) --count[line];
+    for (std::string_view line : Lines(after)) ++count[line];
+    std::vector<std::string> added, removed;
+    for (std::string_view line : Lines(after))
+        if (count[line] > 0) {
+            --count[line];
+            added.emplace_back(line);
+        }
+    for (std::string_view line : Lines(before))
+        if (count[line] < 0) {
+            ++count[line];
+            removed.emplace_back(line);
+        }
+    added.insert(added.end(), removed.begin(), removed.end());
+    return added;
+}
+
+struct Found {
+    bool found = false;
+    bool prefix = false;
+    std::string key;
+};
+
+// The key the change makes appear or vanish between two builds.
+Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& before,
+                 const std::string& after) {
+    // Most trials change nothing; comparing the texts is far cheaper than comparing their lines.
+    if (before == after) return {};
+    const std::vector<std::string> changed = ChangedLines(before, after);
+    int prefixed = 0;
+    std::string_view best, probed;
+    for (const std::string& line : changed) {
+        const std::string_view key = LineKey(line, prefixes);
+        if (key.empty()) continue;
+        if (key.starts_with(kProbe)) ++prefixed;
+        if (probed.empty() && line.find(kProbe) != std::string::npos) probed = key;
+        if (best.empty()) best = key;
+    }
+    if (prefixed >= 2) return {true, true, {}};
+    const std::string_view key = probed.empty() ? best : probed;
+    if (key.empty()) return {};
+    return {true, false, std::string(key)};
+}
+
+using Change = std::pair<FieldId, FieldValue>;
+
+// The side's text from the form with some fields changed. Each build puts its changes back, so
+// one copy of the form serves every trial.
+class Trials {
+  public:
+    Trials(const FormSettings& form, TextSide side)
+        : work_(form), members_(FieldMembers(work_)), side_(side) {}
+    Trials(const Trials&) = delete;  // members_ points into work_
+    Trials& operator=(const Trials&) = delete;
+
+    FieldValue Now(FieldId field) const {
+        return std::visit([](const auto* member) { return FieldValue(*member); }, At(field));
+    }
+
+    std::string Build(const std::vector<Change>& changes, std::string_view moduleType) {
+        std::vector<Change> undo;
+        undo.reserve(changes.size());
+        for (const auto& [field, value] : changes) {
+            undo.emplace_back(field, Now(field));
+            Set(field, value);
+        }
+        const std::string type = std::exchange(work_.ModuleType, std::string(moduleType));
+        std::string text = SideText(work_, side_);
+        work_.ModuleType = type;
+        // Backwards, so a field changed twice gets its first value back.
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) Set(it->first, it->second);
+        return text;
+    }
+
+  private:
+    const FieldMember& At(FieldId field) const {
+        return members_.at(static_cast<std::size_t>(field.index));
+    }
+    void Set(FieldId field, const FieldValue& value) {
+        std::visit(
+            [&value](auto* member) {
+                using T = std::remove_pointer_t<decltype(member)>;
+                if (const T* v = std::get_if<T>(&value)) *member = *v;
+            },
+            At(field));
+    }
+
+    FormSettings work_;
+    std::vector<FieldMember> members_;
+    TextSide side_;
+};
+
+void Take(KeyFound& hint, const Found& found) {
+    hint.found = true;
+    hint.prefix = found.prefix;
+    hint.key = found.key;
+}
+}  // namespace
+
+std::string SideText(const FormSettings& form, TextSide side) {
+    return side == TextSide::Label ? FormLabelText(form) : FormTaskbarText(form);
+}
+
+std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side) {
+    if (side == TextSide::Label) return {form.labelMain.LabelName, DesktopPrefix(form.ModuleType)};
+    return {TaskbarPrefix(form.taskMain)};
+}
+
+std::string_view LineKey(std::string_view line, const std::vector<std::string>& prefixes) {
+    if (line.empty() || line.front() == ';') return {};
+    // A prefix may hold blanks (a name typed with one); the key goes on to the next blank.
+    std::size_t from = 0;
+    for (const std::string& prefix : prefixes)
+        if (!prefix.empty() && line.starts_with(prefix)) from = std::max(from, prefix.size());
+    return line.substr(0, line.find(' ', from));
+}
+
+KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query) {
+    KeyFound hint;
+    Trials trials(form, side);
+    const FieldId field = query.field;
+    const bool number = IsNumber(field);
+    const FieldValue now = trials.Now(field);
+    hint.byDefault = DefaultOf(field);
+
+    // Values to try: the other state of a check box; for a text a value no writer knows, then the
+    // list's items, the default and nothing.
+    std::vector<FieldValue> tries;
+    if (number) {
+        tries.push_back(std::get<int>(now) == 1 ? 0 : 1);
+    } else {
+        tries.push_back(std::string(kProbe));
+        for (const std::string& item : query.items) tries.push_back(item);
+        tries.push_back(hint.byDefault);
+        tries.push_back(std::string());
+    }
+    tries.erase(std::remove(tries.begin(), tries.end(), now), tries.end());
+
+    // The prefixes stay those of the form as it is, also while other module types are tried.
+    const std::vector<std::string> prefixes = SidePrefixes(form, side);
+    const std::string& type = form.ModuleType;
+    const std::string base = trials.Build({}, type);
+    Found found;
+    for (const FieldValue& value : tries) {
+        found = KeyBetween(prefixes, base, trials.Build({{field, value}}, type));
+        if (found.found) break;
+    }
+    if (found.found) {
+        Take(hint, found);
+        bool inText = false;
+        for (std::string_view line : Lines(base))
+            if (LineKey(line, prefixes) == found.key) inText = true;
+        hint.written = inText && query.shown;
+        using Why = KeyFound::Why;
+        if (!query.shown)
+            hint.why = Why::ShowSaveClear;
+        else if (!inText && number && std::get<int>(now) == 0)
+            hint.why = Why::BoxClear;
+        else if (!inText && now == hint.byDefault)
+            hint.why = Why::HoldsDefault;
+        else if (!inText)
+            hint.why = Why::ThisValue;
+        return hint;
+    }
+    if (!query.conditions || tries.empty()) return hint;
+
+    // Nothing changes now: something else leaves the line out. Try the other module types, then
+    // each check box of the text flipped.
+    const Change probe{field, tries.front()};
+    if (side == TextSide::Label)
+        for (std::string_view other : kLabelModuleTypes) {
+            if (other == type) continue;
+            found = KeyBetween(prefixes, trials.Build({}, other), trials.Build({probe}, other));
+            if (found.found) {
+                Take(hint, found);
+                hint.why = KeyFound::Why::ModuleType;
+                return hint;
+            }
+        }
+    for (FieldId box : query.sideBoxes) {
+        if (!IsNumber(box) || box == field) continue;
+        const int value = std::get<int>(trials.Now(box));
+        const Change flip{box, value == 1 ? 0 : 1};
+        found = KeyBetween(prefixes, trials.Build({flip}, type), trials.Build({flip, probe}, type));
+        if (!found.found) continue;
+        // Flipping the box may change the prefix of the key, not its name: a state set's key
+        // stays the same.
+        Take(hint, found);
+        hint.why = KeyFound::Why::Boxes;
+        hint.boxes = {{box, value}};
+        return hint;
+    }
+
+    // Several boxes of the field's own page (a state's set needs its Use box set and the "one for
+    // all" box clear): try them all set or all clear, but for one; then put back every box the
+    // line does not need, so that the reason names only what leaves it out.
+    std::vector<FieldId> boxes;
+    std::vector<int> before;
+    for (FieldId box : query.ownBoxes)
+        if (IsNumber(box) && box != field) {
+            boxes.push_back(box);
+            before.push_back(std::get<int>(trials.Now(box)));
+        }
+    const auto writes = [&](const std::vector<int>& values) {
+        std::vector<Change> flips;
+        for (std::size_t i = 0; i < boxes.size(); ++i) flips.emplace_back(boxes[i], values[i]);
+        std::vector<Change> probed = flips;
+        probed.push_back(probe);
+        return KeyBetween(prefixes, trials.Build(flips, type), trials.Build(probed, type));
+    };
+    std::vector<std::vector<int>> candidates;
+    for (int all : {1, 0}) {
+        candidates.emplace_back(boxes.size(), all);
+        for (std::size_t but = 0; but < boxes.size(); ++but) {
+            candidates.emplace_back(boxes.size(), all);
+            candidates.back()[but] = 1 - all;
+        }
+    }
+    for (std::vector<int>& values : candidates) {
+        found = writes(values);
+        if (!found.found) continue;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (values[i] == before[i]) continue;
+            std::vector<int> fewer = values;
+            fewer[i] = before[i];
+            if (const Found still = writes(fewer); still.found) values = fewer, found = still;
+        }
+        Take(hint, found);
+        hint.why = KeyFound::Why::Boxes;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (values[i] != before[i]) hint.boxes.emplace_back(boxes[i], before[i]);
+        return hint;
+    }
+    return hint;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "document/FormFields.h"
+
+// Which setting line a field writes, found by building a text from copies of a form with the field
+// changed and looking at the lines that change; when none changes, which module type or check
+// boxes leave the line out.
+
+// The two texts a save appends.
+enum class TextSide { Label, Taskbar };
+
+// The side's text as the form gives it; the label text for form.ModuleType.
+std::string SideText(const FormSettings& form, TextSide side);
+// What stands before the side's keys: the label name and the desktop prefix, or the taskbar prefix.
+std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side);
+
+// The key of a setting line: up to the first blank after any of the prefixes; empty for comments
+// and empty lines.
+std::string_view LineKey(std::string_view line, const std::vector<std::string>& prefixes);
+
+struct KeyQuery {
+    FieldId field;
+    std::vector<std::string> items;  // a combo box's list items, tried after the probe text
+    bool shown = true;               // the side's Show/Save box is set
+    bool conditions = false;         // also look for what leaves the line out
+    std::vector<FieldId> sideBoxes;  // the check boxes of the side's pages, in declaration order
+    std::vector<FieldId> ownBoxes;   // the check boxes of the field's own page, likewise
+};
+
+struct KeyFound {
+    bool found = false;
+    bool prefix = false;  // the field gives the prefix of every key of its text
+    std::string key;      // as written now, prefix included
+    FieldValue byDefault;
+    bool written = false;
+    // Why a found key is not written now.
+    enum class Why {
+        None,
+        ShowSaveClear,  // the side's Show/Save box is clear
+        BoxClear,       // the field is a check box and clear
+        HoldsDefault,
+        ThisValue,   // the field's value leaves the line out
+        ModuleType,  // another module type writes it; form.ModuleType does not
+        Boxes,       // these check boxes as they are now
+    } why = Why::None;
+    std::vector<std::pair<FieldId, int>> boxes;  // Why::Boxes: each box and its value now
+};
+
+// Looks only at query.field's text side; the form is not changed.
+KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query);
