@@ -18,7 +18,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "app/CConfigToolDlg.h"
+#include "app/ControlHints.h"
 #include "app/KeyHints.h"
 #include "pages/CPage.h"
 
@@ -54,30 +54,11 @@ class SettingHighlighter : public QSyntaxHighlighter {
     QTextCharFormat comment_, key_, value_;
 };
 
-// The page and resource number of a page control, or of the control that holds widget (an
-// editable combo's line edit).
-std::pair<CPage*, int> PageControl(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
-        bool numeric = false;
-        const int id = w->objectName().toInt(&numeric);
-        if (!numeric) continue;
-        for (QWidget* up = w->parentWidget(); up; up = up->parentWidget())
-            if (auto* page = qobject_cast<CPage*>(up)) return {page, id};
-        return {nullptr, 0};
-    }
-    return {nullptr, 0};
-}
-
-// The label name and the taskbar name: every key of their text starts with them.
-bool IsNameBox(const FormSettings& form, const ControlBinder::BoundField& bound) {
-    return bound.Address() == &form.labelMain.LabelName ||
-           bound.Address() == &form.taskMain.TaskbarName;
-}
 }  // namespace
 
-CLivePreview::CLivePreview(CConfigToolDlg& window)
-    : QWidget(&window),
-      window_(window),
+CLivePreview::CLivePreview(QWidget* parent, HintSource& source)
+    : QWidget(parent),
+      source_(source),
       edit_(new QPlainTextEdit(this)),
       toggle_(new QAction(QStringLiteral("&Live Preview"), this)) {
     setObjectName(QStringLiteral("LivePreviewPane"));
@@ -97,17 +78,11 @@ CLivePreview::CLivePreview(CConfigToolDlg& window)
     timer_.setInterval(kWaitMs);
     connect(&timer_, &QTimer::timeout, this, &CLivePreview::UpdateNow);
 
-    std::vector<CPage*> pages = LabelSide(window_).pages;
-    for (CPage* page : TaskbarSide(window_).pages) pages.push_back(page);
-    for (CPage* page : pages) {
-        if (page->HasControls()) Watch(page);
-        connect(page, &CPage::ControlsBuilt, this, [this, page] { Watch(page); });
-    }
-    if (auto* module = qobject_cast<QComboBox*>(window_.Control(1262)))
-        connect(module, &QComboBox::currentIndexChanged, this, &CLivePreview::Schedule);
-    for (int id : {1305, 1306})
-        if (auto* box = qobject_cast<QCheckBox*>(window_.Control(id)))
-            connect(box, &QCheckBox::toggled, this, &CLivePreview::Schedule);
+    for (TextSide side : {TextSide::Label, TextSide::Taskbar})
+        for (CPage* page : source_.SidePages(side)) {
+            if (page->HasControls()) Watch(page);
+            connect(page, &CPage::ControlsBuilt, this, [this, page] { Watch(page); });
+        }
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (isVisible()) HighlightFocusLine();
     });
@@ -144,20 +119,6 @@ void CLivePreview::Watch(CPage* page) {
         if (w->isCheckable()) connect(w, &QAbstractButton::toggled, this, &CLivePreview::Schedule);
     for (auto* w : page->findChildren<QComboBox*>())
         connect(w, &QComboBox::currentTextChanged, this, &CLivePreview::Schedule);
-
-    for (const ControlBinder::BoundField& bound : page->BoundFields()) {
-        QWidget* control = page->Control(bound.id);
-        if (!control) continue;
-        control->installEventFilter(this);
-        const bool valued =
-            bound.edit && ((bound.style.upper && bound.style.maxLength == 6) ||
-                           bound.style.maxValue > 0 || IsNameBox(window_.Form(), bound));
-        if (!valued) continue;
-        const int id = bound.id;
-        connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,
-                [this, page, id] { MarkValue(page, id); });
-        MarkValue(page, id);
-    }
 }
 
 void CLivePreview::Schedule() {
@@ -165,23 +126,14 @@ void CLivePreview::Schedule() {
     if (isVisible() && !timer_.isActive()) timer_.start();
 }
 
-void CLivePreview::ReadAll() {
-    // Reading is what Show Settings does first: the fields then equal the controls. Nothing is
-    // put back and the quit check's snapshot stays as it was.
-    window_.ReadControls();
-    text_.clear();
-    std::string label = window_.BuildLabelText(false);
-    std::string taskbar = window_.BuildTaskbarText();
-    if (window_.ShowSaveLabel == 1) text_ = std::move(label);
-    if (window_.ShowSaveTaskbar == 1) text_ += taskbar;
-}
-
 void CLivePreview::UpdateNow() {
     QElapsedTimer clock;
     clock.start();
     timer_.stop();
     const std::string before = text_;
-    ReadAll();
+    // Reading is what Show Settings does first: the fields then equal the controls. Nothing is
+    // put back and the quit check's snapshot stays as it was.
+    text_ = source_.TextToAppend();
     stale_ = false;
     if (text_ != before || edit_->document()->isEmpty()) {
         // The box is empty until its first text; loading a second font family before that would
@@ -202,17 +154,17 @@ void CLivePreview::HighlightFocusLine() {
     QList<QTextEdit::ExtraSelection> marks;
     const auto [page, id] = PageControl(QApplication::focusWidget());
     if (page) {
-        const TextSide side = SideOf(page);
-        const KeyHint hint = FindKeyHint(side, page, id, false);
-        if (hint.found && !hint.prefix && hint.written) {
+        const KeyHint hint = FindKeyHint(source_, page, id, false);
+        const KeyFound& found = hint.found;
+        if (found.found && !found.prefix && found.written) {
+            const std::vector<std::string> prefixes = SidePrefixes(source_.Form(), hint.side);
             QColor colour = edit_->palette().color(QPalette::Highlight);
             colour.setAlpha(70);
-            const std::string key = hint.key.toStdString();
             bool first = true;
             for (QTextBlock block = edit_->document()->begin(); block.isValid();
                  block = block.next()) {
                 const std::string line = block.text().toStdString();
-                if (LineKey(line, side.prefixes) != key) continue;
+                if (LineKey(line, prefixes) != found.key) continue;
                 QTextEdit::ExtraSelection mark;
                 mark.format.setBackground(colour);
                 mark.format.setProperty(QTextFormat::FullWidthSelection, true);
@@ -231,54 +183,8 @@ void CLivePreview::HighlightFocusLine() {
     edit_->setExtraSelections(marks);
 }
 
-TextSide CLivePreview::SideOf(CPage* page) {
-    TextSide label = LabelSide(window_);
-    if (std::find(label.pages.begin(), label.pages.end(), page) != label.pages.end()) return label;
-    return TaskbarSide(window_);
-}
-
-void CLivePreview::MarkValue(CPage* page, int id) {
-    auto* edit = qobject_cast<QLineEdit*>(page->Control(id));
-    if (!edit) return;
-    for (const ControlBinder::BoundField& bound : page->BoundFields()) {
-        if (bound.id != id) continue;
-        const QString why = ValueHint(bound, edit->text(), IsNameBox(window_.Form(), bound));
-        if (why == edit->property("valueHint").toString()) return;
-        edit->setProperty("valueHint", why);
-        if (why.isEmpty()) {
-            edit->setPalette(QPalette());
-        } else {
-            QPalette marked = edit->palette();
-            marked.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-            marked.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
-            edit->setPalette(marked);
-        }
-        return;
-    }
-}
-
-QString CLivePreview::HintFor(QWidget* control) {
-    const auto [page, id] = PageControl(control);
-    if (!page) return {};
-    ReadAll();
-    const TextSide side = SideOf(page);
-    QStringList parts;
-    if (QWidget* box = page->Control(id)) {
-        const QString why = box->property("valueHint").toString();
-        if (!why.isEmpty()) parts << why;
-    }
-    const QString key = KeyHintText(FindKeyHint(side, page, id, true), side);
-    if (!key.isEmpty()) parts << key;
-    return parts.join(QLatin1Char('\n'));
-}
-
 void CLivePreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) Schedule();
 }
 
-bool CLivePreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip)
-        if (auto* control = qobject_cast<QWidget*>(watched)) control->setToolTip(HintFor(control));
-    return QWidget::eventFilter(watched, event);
-}

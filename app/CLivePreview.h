@@ -4,54 +4,45 @@
 #include <QWidget>
 #include <string>
 
-class CConfigToolDlg;
 class CPage;
+class HintSource;
 class QAction;
 class QPlainTextEdit;
-struct TextSide;
 
 // The pane below the tabs that shows what a save would append now: the label text and the taskbar
-// text as the Show/Save boxes choose. It follows every change of a control shortly after it (one
-// build for a burst of changes), reads the controls as Show Settings does and changes no field and
-// no remembered snapshot. The line the focused control writes is highlighted.
-//
-// It also gives the pages' controls their hints: a tooltip naming the key a control writes, its
-// default and whether it is written now; and a marked box with a one-sentence tooltip where a
-// typed value will not do what the user means (nothing typed is ever changed).
+// text as the Show/Save boxes choose. It follows every change of a page control shortly after it
+// (one build for a burst of changes; the window schedules it for its own controls), reads the
+// controls as Show Settings does and changes no field and no remembered snapshot. The line the
+// focused control writes is highlighted.
 class CLivePreview : public QWidget {
     Q_OBJECT
   public:
-    explicit CLivePreview(CConfigToolDlg& window);
+    CLivePreview(QWidget* parent, HintSource& source);
     ~CLivePreview() override;
 
     // "Live Preview" in the View menu: shows or hides the pane; remembered between runs.
     QAction* ToggleAction() const { return toggle_; }
     // Build the preview now instead of after the short wait.
     void UpdateNow();
+    // A change is waiting: build the preview after the short wait.
+    void Schedule();
     // Whether the pane shows the controls as they are (no change waits for the timer).
     bool UpToDate() const { return !stale_; }
     // Work time of the last build, in microseconds.
     qint64 LastUpdateMicroseconds() const { return lastMicroseconds_; }
-    // The hint a control of a page shows as its tooltip; empty when it has none.
-    QString HintFor(QWidget* control);
 
     // The file that keeps the pane's shown state.
     static QString SettingsFile();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     void Watch(CPage* page);
-    void Schedule();
-    void ReadAll();
     void HighlightFocusLine();
-    void MarkValue(CPage* page, int id);
     void SetShown(bool shown);
-    TextSide SideOf(CPage* page);
 
-    CConfigToolDlg& window_;
+    HintSource& source_;
     QPlainTextEdit* edit_;
     QAction* toggle_;
     QTimer timer_;

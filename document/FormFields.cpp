@@ -108,6 +108,16 @@ FieldValue ValueOf(FormSettings& form, FieldId field) {
     return value;
 }
 
+// The walk takes mutable settings only so that one table serves reading and changing; these two
+// only read.
+std::optional<FieldId> FindField(const FormSettings& form, const void* address) {
+    return FindField(const_cast<FormSettings&>(form), address);
+}
+
+FieldValue ValueOf(const FormSettings& form, FieldId field) {
+    return ValueOf(const_cast<FormSettings&>(form), field);
+}
+
 void SetValue(FormSettings& form, FieldId field, const FieldValue& value) {
     AtField(form, field, [&value](auto& member) {
         using T = std::remove_cvref_t<decltype(member)>;

@@ -28,8 +28,10 @@ int FieldCount();
 // The field of form at address; nullopt for anything the walk leaves out
 // (DesktopSettings::SetDesktopOptional) or that lies outside form.
 std::optional<FieldId> FindField(FormSettings& form, const void* address);
+std::optional<FieldId> FindField(const FormSettings& form, const void* address);
 
 FieldValue ValueOf(FormSettings& form, FieldId field);
+FieldValue ValueOf(const FormSettings& form, FieldId field);
 // A value of the wrong kind (a text for a check box) is ignored.
 void SetValue(FormSettings& form, FieldId field, const FieldValue& value);
 
