@@ -1,5 +1,24 @@
 #include "document/LabelDocument.h"
 
+void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s,
+                       const LabelMainSettings& main) {
+    const std::string hook = "*" + main.LabelName + "ModuleHook ";
+    if (main.UseTextEdit == 1) out.Line("TesselUseTextEdit");
+    out.EmptyLine();
+    out.Line(";Modules Hook");
+    if (s.HookClockWork == 1) out.Line(hook + "!ClockWorkHook");
+    if (s.HookLSXCommand == 1) out.Line(hook + "!CommandBoxHook");
+    if (s.HookRainmeter == 1) out.Line(hook + "!RainmeterLsBoxHook");
+    if (s.HookTaskbar == 1) out.Line(hook + "!TaskbarBoxHook");
+    if (s.HookTasks == 1) out.Line(hook + "!TasksBoxHook");
+    if (s.HookVTray == 1) out.Line(hook + "!vTrayHook");
+    if (s.HookRabitVWM == 1) out.Line(hook + "!VWMLoadBoxHook");
+    if (s.HookQuillon == 1) out.Line(hook + "!QuillonLsBoxHook");
+    out.Raw(s.HookedLabels);
+    out.EmptyLine();
+    if (main.AlphaMap == 0 && s.HookIntoOther == 0) out.Line("*Label " + main.LabelName);
+}
+
 std::string DesktopPrefix(const std::string& moduleType) {
     if (moduleType == "Tessel") return "TesselDesktop";
     if (moduleType == "TesselLight+Plinth" || moduleType == "Plinth") return "Plinth";

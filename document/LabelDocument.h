@@ -4,6 +4,10 @@
 
 #include "document/FormSettings.h"
 
+// The block at the head of the label text, in front of the Label Main Settings section: the
+// label's hooks and its *Label line.
+void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s, const LabelMainSettings& main);
+
 // "TesselDesktop" for Tessel, "Plinth" for the two Plinth types, empty otherwise.
 std::string DesktopPrefix(const std::string& moduleType);
 
