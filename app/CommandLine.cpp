@@ -10,6 +10,8 @@
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/FormSettings.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 
 namespace {
 bool IsOption(const char* arg, const char* name) {
@@ -78,7 +80,7 @@ int RunCommandLine(int argc, char** argv) {
     const QString formPath = parser.value(printing ? print : append);
     FormSettings form;
     if (!LoadForm(formPath, form)) return 1;
-    const std::string block = FormLabelText(form) + FormTaskbarText(form);
+    const std::string block = AssembleLabelText(form) + AssembleTaskbarText(form);
 
     if (printing) {
         if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size() ||

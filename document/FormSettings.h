@@ -48,7 +48,3 @@ bool IsModuleType(std::string_view type);
 
 // Fields that hold a list of lines (CR LF line ends); every other text field is one line.
 bool IsListField(std::string_view name);
-
-// The label and taskbar texts the form gives, as the main window builds them from the same fields.
-std::string FormLabelText(const FormSettings& form);
-std::string FormTaskbarText(const FormSettings& form);

@@ -1,29 +1,51 @@
 #include "document/LabelDocument.h"
 
+void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s,
+                       const LabelMainSettings& main) {
+    const std::string hook = "*" + main.LabelName + "ModuleHook ";
+    if (main.UseTextEdit == 1) out.Line("TesselUseTextEdit");
+    out.EmptyLine();
+    out.Line(";Modules Hook");
+    if (s.HookClockWork == 1) out.Line(hook + "!ClockWorkHook");
+    if (s.HookLSXCommand == 1) out.Line(hook + "!CommandBoxHook");
+    if (s.HookRainmeter == 1) out.Line(hook + "!RainmeterLsBoxHook");
+    if (s.HookTaskbar == 1) out.Line(hook + "!TaskbarBoxHook");
+    if (s.HookTasks == 1) out.Line(hook + "!TasksBoxHook");
+    if (s.HookVTray == 1) out.Line(hook + "!vTrayHook");
+    if (s.HookRabitVWM == 1) out.Line(hook + "!VWMLoadBoxHook");
+    if (s.HookQuillon == 1) out.Line(hook + "!QuillonLsBoxHook");
+    out.Raw(s.HookedLabels);
+    out.EmptyLine();
+    if (main.AlphaMap == 0 && s.HookIntoOther == 0) out.Line("*Label " + main.LabelName);
+}
+
 std::string DesktopPrefix(const std::string& moduleType) {
     if (moduleType == "Tessel") return "TesselDesktop";
     if (moduleType == "TesselLight+Plinth" || moduleType == "Plinth") return "Plinth";
     return {};
 }
 
-std::string AssembleLabelText(const LabelPagesSettings& p, const std::string& type) {
-    const bool ghosted = p.main.Ghosted != 0;
+std::string AssembleLabelText(const FormSettings& f) {
+    const std::string& type = f.ModuleType;
+    const LabelMainSettings& main = f.labelMain;
+    const bool ghosted = main.Ghosted != 0;
     SettingText out;
     if (type != "Plinth") {
         const bool labelType =
             type == "Tessel" || type == "TesselLight" || type == "TesselLight+Plinth";
-        if (labelType && !ghosted) AppendHeaderBlock(out, p.hook, p.main);
-        AppendLabelMainSection(out, p.main, p.hook);
-        AppendLabelTextSection(out, p.text, p.main);
-        if (!ghosted) AppendLabelEventsSection(out, p.events, p.main);
-        if (!ghosted && p.regions.UseLabelRegions != 0) AppendRegionSection(out, p.regions, p.main);
-        if (p.main.AlphaMap == 0) AppendAnimationLines(out, p.animation, p.main);
-        if ((type == "Tessel" || type == "Dockline") && p.shortcuts.UseShortcut2 != 0)
-            AppendShortcutSection(out, p.shortcuts, p.main);
+        if (labelType && !ghosted) AppendHeaderBlock(out, f.labelHook, main);
+        AppendLabelMainSection(out, main, f.labelHook);
+        AppendLabelTextSection(out, f.labelText, main);
+        if (!ghosted) AppendLabelEventsSection(out, f.labelEvents, main);
+        if (!ghosted && f.labelRegions.UseLabelRegions != 0)
+            AppendRegionSection(out, f.labelRegions, main);
+        if (main.AlphaMap == 0) AppendAnimationLines(out, f.labelAnimation, main);
+        if ((type == "Tessel" || type == "Dockline") && f.shortcuts.UseShortcut2 != 0)
+            AppendShortcutSection(out, f.shortcuts, main);
     }
     if ((type == "Tessel" || type == "TesselLight+Plinth" || type == "Plinth") &&
-        p.desktop.SetDesktop != 0)
-        AppendDesktopSection(out, p.desktop, DesktopPrefix(type));
+        f.desktop.SetDesktop != 0)
+        AppendDesktopSection(out, f.desktop, DesktopPrefix(type));
     for (int i = 0; i < 4; ++i) out.EmptyLine();
     return out.Text();
 }

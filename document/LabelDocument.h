@@ -2,30 +2,15 @@
 
 #include <string>
 
-#include "document/label/DesktopSettings.h"
-#include "document/label/LabelAnimationSettings.h"
-#include "document/label/LabelEventsSettings.h"
-#include "document/label/LabelHookSettings.h"
-#include "document/label/LabelMainSettings.h"
-#include "document/label/LabelRegionsSettings.h"
-#include "document/label/LabelTextSettings.h"
-#include "document/label/ShortcutsSettings.h"
+#include "document/FormSettings.h"
 
-// The settings of the label pages, as the pages last read them from their controls.
-struct LabelPagesSettings {
-    const LabelMainSettings& main;
-    const LabelTextSettings& text;
-    const LabelEventsSettings& events;
-    const LabelRegionsSettings& regions;
-    const LabelHookSettings& hook;
-    const LabelAnimationSettings& animation;
-    const DesktopSettings& desktop;
-    const ShortcutsSettings& shortcuts;
-};
+// The block at the head of the label text, in front of the Label Main Settings section: the
+// label's hooks and its *Label line.
+void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s, const LabelMainSettings& main);
 
 // "TesselDesktop" for Tessel, "Plinth" for the two Plinth types, empty otherwise.
 std::string DesktopPrefix(const std::string& moduleType);
 
-// The label text for the module type: header block, the sections the type and the pages allow,
-// and four closing empty lines.
-std::string AssembleLabelText(const LabelPagesSettings& pages, const std::string& moduleType);
+// The label text for the form's module type: header block, the sections the type and the pages
+// allow, and four closing empty lines.
+std::string AssembleLabelText(const FormSettings& form);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FieldTable.h"
 #include "document/label/DesktopSettings.h"
 #include "document/label/LabelAnimationSettings.h"
 #include "document/label/LabelEventsSettings.h"
@@ -9,263 +10,264 @@
 #include "document/label/LabelTextSettings.h"
 #include "document/label/ShortcutsSettings.h"
 
-// The fields of each label page's settings by name, for form files: field(name, member) once per
+// The fields of each label page's settings by name, for form files: CORVID_FIELD(member) once per
 // member, in the struct's order. A member added to a settings struct belongs here too, or forms
-// lose it. DesktopSettings::SetDesktopOptional is left out: the module type decides it.
+// lose it (FormFieldsTest finds one left out). DesktopSettings::SetDesktopOptional is left out:
+// the module type decides it.
 
 template <class F>
 void VisitFields(DesktopSettings& s, F&& field) {
-    field("ConfigFile", s.ConfigFile);
-    field("TextPosition", s.TextPosition);
-    field("AlphaTransparency", s.AlphaTransparency);
-    field("AutoCreate", s.AutoCreate);
-    field("Cursor", s.Cursor);
-    field("Direction", s.Direction);
-    field("Font", s.Font);
-    field("FontBold", s.FontBold);
-    field("FontColor", s.FontColor);
-    field("FontHeight", s.FontHeight);
-    field("FontShadowX", s.FontShadowX);
-    field("FontShadowY", s.FontShadowY);
-    field("FontUnderline", s.FontUnderline);
-    field("ItemHeight", s.ItemHeight);
-    field("HueIntensity", s.HueIntensity);
-    field("IconSize", s.IconSize);
-    field("RememberPosition", s.RememberPosition);
-    field("SaturationIntensity", s.SaturationIntensity);
-    field("FontItalic", s.FontItalic);
-    field("FontShadowColor", s.FontShadowColor);
-    field("StartHidden", s.StartHidden);
-    field("TextBackground", s.TextBackground);
-    field("TextSpacing", s.TextSpacing);
-    field("FontShadow", s.FontShadow);
-    field("ItemWidth", s.ItemWidth);
-    field("WrapCount", s.WrapCount);
-    field("WrapDirection", s.WrapDirection);
-    field("X", s.X);
-    field("XSpacing", s.XSpacing);
-    field("Y", s.Y);
-    field("YSpacing", s.YSpacing);
-    field("HueColor", s.HueColor);
-    field("TextBorderDark", s.TextBorderDark);
-    field("TextBorderLight", s.TextBorderLight);
-    field("SetDesktop", s.SetDesktop);
-    field("EasyFocus", s.EasyFocus);
-    field("OnLeftClick", s.OnLeftClick);
-    field("OnLeftDoubleClick", s.OnLeftDoubleClick);
-    field("OnMiddleClick", s.OnMiddleClick);
-    field("OnMiddleDoubleClick", s.OnMiddleDoubleClick);
-    field("Moveable", s.Moveable);
-    field("OnRightClick", s.OnRightClick);
-    field("OnRightDoubleClick", s.OnRightDoubleClick);
-    field("NoMyDocuments", s.NoMyDocuments);
-    field("NoNetwork", s.NoNetwork);
-    field("NoTrashcan", s.NoTrashcan);
-    field("NoWorkspace", s.NoWorkspace);
+    CORVID_FIELD(ConfigFile);
+    CORVID_FIELD(TextPosition);
+    CORVID_FIELD(AlphaTransparency);
+    CORVID_FIELD(AutoCreate);
+    CORVID_FIELD(Cursor);
+    CORVID_FIELD(Direction);
+    CORVID_FIELD(Font);
+    CORVID_FIELD(FontBold);
+    CORVID_FIELD(FontColor);
+    CORVID_FIELD(FontHeight);
+    CORVID_FIELD(FontShadowX);
+    CORVID_FIELD(FontShadowY);
+    CORVID_FIELD(FontUnderline);
+    CORVID_FIELD(ItemHeight);
+    CORVID_FIELD(HueIntensity);
+    CORVID_FIELD(IconSize);
+    CORVID_FIELD(RememberPosition);
+    CORVID_FIELD(SaturationIntensity);
+    CORVID_FIELD(FontItalic);
+    CORVID_FIELD(FontShadowColor);
+    CORVID_FIELD(StartHidden);
+    CORVID_FIELD(TextBackground);
+    CORVID_FIELD(TextSpacing);
+    CORVID_FIELD(FontShadow);
+    CORVID_FIELD(ItemWidth);
+    CORVID_FIELD(WrapCount);
+    CORVID_FIELD(WrapDirection);
+    CORVID_FIELD(X);
+    CORVID_FIELD(XSpacing);
+    CORVID_FIELD(Y);
+    CORVID_FIELD(YSpacing);
+    CORVID_FIELD(HueColor);
+    CORVID_FIELD(TextBorderDark);
+    CORVID_FIELD(TextBorderLight);
+    CORVID_FIELD(SetDesktop);
+    CORVID_FIELD(EasyFocus);
+    CORVID_FIELD(OnLeftClick);
+    CORVID_FIELD(OnLeftDoubleClick);
+    CORVID_FIELD(OnMiddleClick);
+    CORVID_FIELD(OnMiddleDoubleClick);
+    CORVID_FIELD(Moveable);
+    CORVID_FIELD(OnRightClick);
+    CORVID_FIELD(OnRightDoubleClick);
+    CORVID_FIELD(NoMyDocuments);
+    CORVID_FIELD(NoNetwork);
+    CORVID_FIELD(NoTrashcan);
+    CORVID_FIELD(NoWorkspace);
 }
 
 template <class F>
 void VisitFields(LabelAnimationSettings& s, F&& field) {
-    field("FrameCount", s.FrameCount);
-    field("FrameDeley", s.FrameDeley);
-    field("FrameHeight", s.FrameHeight);
-    field("FrameLoops", s.FrameLoops);
-    field("FrameWidth", s.FrameWidth);
-    field("HoverFrameCount", s.HoverFrameCount);
-    field("HoverFrameHeight", s.HoverFrameHeight);
-    field("HoverFrameLoops", s.HoverFrameLoops);
-    field("HoverFrameWidth", s.HoverFrameWidth);
-    field("ImageFrame", s.ImageFrame);
-    field("HoverImageFrame", s.HoverImageFrame);
+    CORVID_FIELD(FrameCount);
+    CORVID_FIELD(FrameDeley);
+    CORVID_FIELD(FrameHeight);
+    CORVID_FIELD(FrameLoops);
+    CORVID_FIELD(FrameWidth);
+    CORVID_FIELD(HoverFrameCount);
+    CORVID_FIELD(HoverFrameHeight);
+    CORVID_FIELD(HoverFrameLoops);
+    CORVID_FIELD(HoverFrameWidth);
+    CORVID_FIELD(ImageFrame);
+    CORVID_FIELD(HoverImageFrame);
 }
 
 template <class F>
 void VisitFields(LabelEventsSettings& s, F&& field) {
-    field("OnDropAction", s.OnDropAction);
-    field("OnDropPath", s.OnDropPath);
-    field("OnEnter", s.OnEnter);
-    field("OnLeave", s.OnLeave);
-    field("OnLeftClick", s.OnLeftClick);
-    field("OnLeftDoubleClick", s.OnLeftDoubleClick);
-    field("OnMiddleClick", s.OnMiddleClick);
-    field("OnMiddleDoubleClick", s.OnMiddleDoubleClick);
-    field("OnResize", s.OnResize);
-    field("OnRightClick", s.OnRightClick);
-    field("OnRightDoubleClick", s.OnRightDoubleClick);
-    field("OnTextChange", s.OnTextChange);
-    field("OnWheelDown", s.OnWheelDown);
-    field("OnWheelUp", s.OnWheelUp);
-    field("LeftSingleClick", s.LeftSingleClick);
-    field("MiddleSingleClick", s.MiddleSingleClick);
-    field("RightSingleClick", s.RightSingleClick);
-    field("OnMove", s.OnMove);
-    field("OnLeftClickDown", s.OnLeftClickDown);
-    field("OnMiddleClickDown", s.OnMiddleClickDown);
-    field("OnRightClickDown", s.OnRightClickDown);
+    CORVID_FIELD(OnDropAction);
+    CORVID_FIELD(OnDropPath);
+    CORVID_FIELD(OnEnter);
+    CORVID_FIELD(OnLeave);
+    CORVID_FIELD(OnLeftClick);
+    CORVID_FIELD(OnLeftDoubleClick);
+    CORVID_FIELD(OnMiddleClick);
+    CORVID_FIELD(OnMiddleDoubleClick);
+    CORVID_FIELD(OnResize);
+    CORVID_FIELD(OnRightClick);
+    CORVID_FIELD(OnRightDoubleClick);
+    CORVID_FIELD(OnTextChange);
+    CORVID_FIELD(OnWheelDown);
+    CORVID_FIELD(OnWheelUp);
+    CORVID_FIELD(LeftSingleClick);
+    CORVID_FIELD(MiddleSingleClick);
+    CORVID_FIELD(RightSingleClick);
+    CORVID_FIELD(OnMove);
+    CORVID_FIELD(OnLeftClickDown);
+    CORVID_FIELD(OnMiddleClickDown);
+    CORVID_FIELD(OnRightClickDown);
 }
 
 template <class F>
 void VisitFields(LabelHookSettings& s, F&& field) {
-    field("HookClockWork", s.HookClockWork);
-    field("HookLSXCommand", s.HookLSXCommand);
-    field("LabelToHook", s.LabelToHook);
-    field("SliderBackground", s.SliderBackground);
-    field("SliderCaption", s.SliderCaption);
-    field("SliderFlags", s.SliderFlags);
-    field("SliderHandle", s.SliderHandle);
-    field("SliderOffset", s.SliderOffset);
-    field("SliderOptions", s.SliderOptions);
-    field("SliderMode", s.SliderMode);
-    field("SliderY", s.SliderY);
-    field("SliderX", s.SliderX);
-    field("HookRainmeter", s.HookRainmeter);
-    field("HookTaskbar", s.HookTaskbar);
-    field("HookTasks", s.HookTasks);
-    field("HookVTray", s.HookVTray);
-    field("HookQuillon", s.HookQuillon);
-    field("HookIntoOther", s.HookIntoOther);
-    field("HookedLabels", s.HookedLabels);
-    field("HookRabitVWM", s.HookRabitVWM);
+    CORVID_FIELD(HookClockWork);
+    CORVID_FIELD(HookLSXCommand);
+    CORVID_FIELD(LabelToHook);
+    CORVID_FIELD(SliderBackground);
+    CORVID_FIELD(SliderCaption);
+    CORVID_FIELD(SliderFlags);
+    CORVID_FIELD(SliderHandle);
+    CORVID_FIELD(SliderOffset);
+    CORVID_FIELD(SliderOptions);
+    CORVID_FIELD(SliderMode);
+    CORVID_FIELD(SliderY);
+    CORVID_FIELD(SliderX);
+    CORVID_FIELD(HookRainmeter);
+    CORVID_FIELD(HookTaskbar);
+    CORVID_FIELD(HookTasks);
+    CORVID_FIELD(HookVTray);
+    CORVID_FIELD(HookQuillon);
+    CORVID_FIELD(HookIntoOther);
+    CORVID_FIELD(HookedLabels);
+    CORVID_FIELD(HookRabitVWM);
 }
 
 template <class F>
 void VisitFields(LabelMainSettings& s, F&& field) {
-    field("AlwaysOnTop", s.AlwaysOnTop);
-    field("AlphaTransparency", s.AlphaTransparency);
-    field("AlphaMap", s.AlphaMap);
-    field("AlphaFade", s.AlphaFade);
-    field("AddToGroup", s.AddToGroup);
-    field("AutoHeightMode", s.AutoHeightMode);
-    field("AutoMaxHeight", s.AutoMaxHeight);
-    field("AutoMaxWidth", s.AutoMaxWidth);
-    field("AutoWidthMode", s.AutoWidthMode);
-    field("Cursor", s.Cursor);
-    field("FocusOnEnter", s.FocusOnEnter);
-    field("Ghosted", s.Ghosted);
-    field("Height", s.Height);
-    field("HoverImage", s.HoverImage);
-    field("HueColor", s.HueColor);
-    field("HueIntensity", s.HueIntensity);
-    field("Image", s.Image);
-    field("ImageBottomEdge", s.ImageBottomEdge);
-    field("ImageLeftEdge", s.ImageLeftEdge);
-    field("ImageMode", s.ImageMode);
-    field("ImageRightEdge", s.ImageRightEdge);
-    field("ImageTopEdge", s.ImageTopEdge);
-    field("LabelName", s.LabelName);
-    field("Moveable", s.Moveable);
-    field("MoveButton", s.MoveButton);
-    field("MoveModifierKey", s.MoveModifierKey);
-    field("PressedImage", s.PressedImage);
-    field("SaturationIntensity", s.SaturationIntensity);
-    field("StartHidden", s.StartHidden);
-    field("TransparencyMode", s.TransparencyMode);
-    field("UseTextEdit", s.UseTextEdit);
-    field("Width", s.Width);
-    field("X", s.X);
-    field("Y", s.Y);
-    field("BorderMethodHover", s.BorderMethodHover);
-    field("BorderMethodNormal", s.BorderMethodNormal);
-    field("BorderMethodPressed", s.BorderMethodPressed);
-    field("SolidDarkBorder", s.SolidDarkBorder);
-    field("SolidLightBorder", s.SolidLightBorder);
-    field("SolidBackground", s.SolidBackground);
-    field("SolidBevelSize", s.SolidBevelSize);
-    field("UseSolidColors", s.UseSolidColors);
-    field("SolidHover", s.SolidHover);
-    field("SolidNormal", s.SolidNormal);
-    field("SolidPressed", s.SolidPressed);
-    field("SolidHoverBackground", s.SolidHoverBackground);
-    field("SolidPressedBackground", s.SolidPressedBackground);
-    field("SolidHoverLightBorder", s.SolidHoverLightBorder);
-    field("SolidPressedLightBorder", s.SolidPressedLightBorder);
-    field("SolidHoverDarkBorder", s.SolidHoverDarkBorder);
-    field("SolidPressedDarkBorder", s.SolidPressedDarkBorder);
-    field("SnapLabel", s.SnapLabel);
-    field("SnapDistance", s.SnapDistance);
-    field("SnapTarget", s.SnapTarget);
-    field("DropShadow", s.DropShadow);
-    field("OverblendStyle", s.OverblendStyle);
+    CORVID_FIELD(AlwaysOnTop);
+    CORVID_FIELD(AlphaTransparency);
+    CORVID_FIELD(AlphaMap);
+    CORVID_FIELD(AlphaFade);
+    CORVID_FIELD(AddToGroup);
+    CORVID_FIELD(AutoHeightMode);
+    CORVID_FIELD(AutoMaxHeight);
+    CORVID_FIELD(AutoMaxWidth);
+    CORVID_FIELD(AutoWidthMode);
+    CORVID_FIELD(Cursor);
+    CORVID_FIELD(FocusOnEnter);
+    CORVID_FIELD(Ghosted);
+    CORVID_FIELD(Height);
+    CORVID_FIELD(HoverImage);
+    CORVID_FIELD(HueColor);
+    CORVID_FIELD(HueIntensity);
+    CORVID_FIELD(Image);
+    CORVID_FIELD(ImageBottomEdge);
+    CORVID_FIELD(ImageLeftEdge);
+    CORVID_FIELD(ImageMode);
+    CORVID_FIELD(ImageRightEdge);
+    CORVID_FIELD(ImageTopEdge);
+    CORVID_FIELD(LabelName);
+    CORVID_FIELD(Moveable);
+    CORVID_FIELD(MoveButton);
+    CORVID_FIELD(MoveModifierKey);
+    CORVID_FIELD(PressedImage);
+    CORVID_FIELD(SaturationIntensity);
+    CORVID_FIELD(StartHidden);
+    CORVID_FIELD(TransparencyMode);
+    CORVID_FIELD(UseTextEdit);
+    CORVID_FIELD(Width);
+    CORVID_FIELD(X);
+    CORVID_FIELD(Y);
+    CORVID_FIELD(BorderMethodHover);
+    CORVID_FIELD(BorderMethodNormal);
+    CORVID_FIELD(BorderMethodPressed);
+    CORVID_FIELD(SolidDarkBorder);
+    CORVID_FIELD(SolidLightBorder);
+    CORVID_FIELD(SolidBackground);
+    CORVID_FIELD(SolidBevelSize);
+    CORVID_FIELD(UseSolidColors);
+    CORVID_FIELD(SolidHover);
+    CORVID_FIELD(SolidNormal);
+    CORVID_FIELD(SolidPressed);
+    CORVID_FIELD(SolidHoverBackground);
+    CORVID_FIELD(SolidPressedBackground);
+    CORVID_FIELD(SolidHoverLightBorder);
+    CORVID_FIELD(SolidPressedLightBorder);
+    CORVID_FIELD(SolidHoverDarkBorder);
+    CORVID_FIELD(SolidPressedDarkBorder);
+    CORVID_FIELD(SnapLabel);
+    CORVID_FIELD(SnapDistance);
+    CORVID_FIELD(SnapTarget);
+    CORVID_FIELD(DropShadow);
+    CORVID_FIELD(OverblendStyle);
 }
 
 template <class F>
 void VisitFields(LabelRegionsSettings& s, F&& field) {
-    field("LeftClickRegionAction", s.LeftClickRegionAction);
-    field("LeftClickRegionBottom", s.LeftClickRegionBottom);
-    field("LeftClickRegionLeft", s.LeftClickRegionLeft);
-    field("LeftClickRegionRight", s.LeftClickRegionRight);
-    field("LeftClickRegionTop", s.LeftClickRegionTop);
-    field("MiddleClickRegionAction", s.MiddleClickRegionAction);
-    field("MiddleClickRegionLeft", s.MiddleClickRegionLeft);
-    field("MiddleClickRegionBottom", s.MiddleClickRegionBottom);
-    field("MiddleClickRegionRight", s.MiddleClickRegionRight);
-    field("MiddleClickRegionTop", s.MiddleClickRegionTop);
-    field("RightClickRegionAction", s.RightClickRegionAction);
-    field("RightClickRegionBottom", s.RightClickRegionBottom);
-    field("RightClickRegionLeft", s.RightClickRegionLeft);
-    field("RightClickRegionRight", s.RightClickRegionRight);
-    field("RightClickRegionTop", s.RightClickRegionTop);
-    field("UseLabelRegions", s.UseLabelRegions);
-    field("RegionLines", s.RegionLines);
+    CORVID_FIELD(LeftClickRegionAction);
+    CORVID_FIELD(LeftClickRegionBottom);
+    CORVID_FIELD(LeftClickRegionLeft);
+    CORVID_FIELD(LeftClickRegionRight);
+    CORVID_FIELD(LeftClickRegionTop);
+    CORVID_FIELD(MiddleClickRegionAction);
+    CORVID_FIELD(MiddleClickRegionLeft);
+    CORVID_FIELD(MiddleClickRegionBottom);
+    CORVID_FIELD(MiddleClickRegionRight);
+    CORVID_FIELD(MiddleClickRegionTop);
+    CORVID_FIELD(RightClickRegionAction);
+    CORVID_FIELD(RightClickRegionBottom);
+    CORVID_FIELD(RightClickRegionLeft);
+    CORVID_FIELD(RightClickRegionRight);
+    CORVID_FIELD(RightClickRegionTop);
+    CORVID_FIELD(UseLabelRegions);
+    CORVID_FIELD(RegionLines);
 }
 
 template <class F>
 void VisitFields(LabelTextSettings& s, F&& field) {
-    field("FontBold", s.FontBold);
-    field("FontColor", s.FontColor);
-    field("Font", s.Font);
-    field("FontAlign", s.FontAlign);
-    field("AutoLineBreak", s.AutoLineBreak);
-    field("BottomBorder", s.BottomBorder);
-    field("FontHeight", s.FontHeight);
-    field("FontItalic", s.FontItalic);
-    field("FontShadow", s.FontShadow);
-    field("FontShadowColor", s.FontShadowColor);
-    field("FontShadowX", s.FontShadowX);
-    field("FontShadowY", s.FontShadowY);
-    field("FontSmoothing", s.FontSmoothing);
-    field("FontUnderline", s.FontUnderline);
-    field("LeftBorder", s.LeftBorder);
-    field("RightBorder", s.RightBorder);
-    field("Scroll", s.Scroll);
-    field("ScrollInterval", s.ScrollInterval);
-    field("ScrollPad", s.ScrollPad);
-    field("ScrollSpeed", s.ScrollSpeed);
-    field("Text", s.Text);
-    field("Tooltip", s.Tooltip);
-    field("TooltipMaxWidth", s.TooltipMaxWidth);
-    field("TopBorder", s.TopBorder);
-    field("UpdateAlways", s.UpdateAlways);
-    field("UpdateIntervall", s.UpdateIntervall);
-    field("UseFahrenheit", s.UseFahrenheit);
-    field("FontVertAlign", s.FontVertAlign);
-    field("BalloonToolTip", s.BalloonToolTip);
-    field("NewLineSpace", s.NewLineSpace);
-    field("NoEscapeSequence", s.NoEscapeSequence);
-    field("HrefHoverPost", s.HrefHoverPost);
-    field("HrefHoverPre", s.HrefHoverPre);
-    field("NoTextSplit", s.NoTextSplit);
+    CORVID_FIELD(FontBold);
+    CORVID_FIELD(FontColor);
+    CORVID_FIELD(Font);
+    CORVID_FIELD(FontAlign);
+    CORVID_FIELD(AutoLineBreak);
+    CORVID_FIELD(BottomBorder);
+    CORVID_FIELD(FontHeight);
+    CORVID_FIELD(FontItalic);
+    CORVID_FIELD(FontShadow);
+    CORVID_FIELD(FontShadowColor);
+    CORVID_FIELD(FontShadowX);
+    CORVID_FIELD(FontShadowY);
+    CORVID_FIELD(FontSmoothing);
+    CORVID_FIELD(FontUnderline);
+    CORVID_FIELD(LeftBorder);
+    CORVID_FIELD(RightBorder);
+    CORVID_FIELD(Scroll);
+    CORVID_FIELD(ScrollInterval);
+    CORVID_FIELD(ScrollPad);
+    CORVID_FIELD(ScrollSpeed);
+    CORVID_FIELD(Text);
+    CORVID_FIELD(Tooltip);
+    CORVID_FIELD(TooltipMaxWidth);
+    CORVID_FIELD(TopBorder);
+    CORVID_FIELD(UpdateAlways);
+    CORVID_FIELD(UpdateIntervall);
+    CORVID_FIELD(UseFahrenheit);
+    CORVID_FIELD(FontVertAlign);
+    CORVID_FIELD(BalloonToolTip);
+    CORVID_FIELD(NewLineSpace);
+    CORVID_FIELD(NoEscapeSequence);
+    CORVID_FIELD(HrefHoverPost);
+    CORVID_FIELD(HrefHoverPre);
+    CORVID_FIELD(NoTextSplit);
 }
 
 template <class F>
 void VisitFields(ShortcutsSettings& s, F&& field) {
-    field("ShortcutLeftAction", s.ShortcutLeftAction);
-    field("ShortcutMiddleAction", s.ShortcutMiddleAction);
-    field("ShortcutRightAction", s.ShortcutRightAction);
-    field("ShortcutCaption", s.ShortcutCaption);
-    field("ShortcutHoverImage", s.ShortcutHoverImage);
-    field("ShortcutNormalImage", s.ShortcutNormalImage);
-    field("ShortcutPressedImage", s.ShortcutPressedImage);
-    field("ShortcutXRelative", s.ShortcutXRelative);
-    field("ShortcutYRelative", s.ShortcutYRelative);
-    field("ShortcutX", s.ShortcutX);
-    field("ShortcutY", s.ShortcutY);
-    field("ShortcutFlags", s.ShortcutFlags);
-    field("ShortcutGroup", s.ShortcutGroup);
-    field("HookShortcut", s.HookShortcut);
-    field("UseShortcut2", s.UseShortcut2);
-    field("AddedShortcuts", s.AddedShortcuts);
-    field("ShortcutHoverSound", s.ShortcutHoverSound);
-    field("ShortcutPressedSound", s.ShortcutPressedSound);
-    field("ShortcutConfigFile", s.ShortcutConfigFile);
+    CORVID_FIELD(ShortcutLeftAction);
+    CORVID_FIELD(ShortcutMiddleAction);
+    CORVID_FIELD(ShortcutRightAction);
+    CORVID_FIELD(ShortcutCaption);
+    CORVID_FIELD(ShortcutHoverImage);
+    CORVID_FIELD(ShortcutNormalImage);
+    CORVID_FIELD(ShortcutPressedImage);
+    CORVID_FIELD(ShortcutXRelative);
+    CORVID_FIELD(ShortcutYRelative);
+    CORVID_FIELD(ShortcutX);
+    CORVID_FIELD(ShortcutY);
+    CORVID_FIELD(ShortcutFlags);
+    CORVID_FIELD(ShortcutGroup);
+    CORVID_FIELD(HookShortcut);
+    CORVID_FIELD(UseShortcut2);
+    CORVID_FIELD(AddedShortcuts);
+    CORVID_FIELD(ShortcutHoverSound);
+    CORVID_FIELD(ShortcutPressedSound);
+    CORVID_FIELD(ShortcutConfigFile);
 }

@@ -4,8 +4,6 @@
 
 #include "document/SettingText.h"
 
-struct LabelMainSettings;
-
 // Label Hook page: other modules hooked into the label, the slider and label hook lines the user
 // collects, and whether this label itself is hooked into a box or another label.
 struct LabelHookSettings {
@@ -38,6 +36,3 @@ std::string LabelHookLine(const LabelHookSettings& s, const std::string& label);
 // The two Add buttons: the line goes to the end of HookedLabels.
 void AddSliderHookLine(LabelHookSettings& s, const std::string& label);
 void AddLabelHookLine(LabelHookSettings& s, const std::string& label);
-
-// The block at the head of the label text, in front of the Label Main Settings section.
-void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s, const LabelMainSettings& main);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "document/KeyLines.h"
 #include "document/label/LabelHookSettings.h"
@@ -12,10 +13,14 @@ bool IsNone(std::string value) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return value == "none";
 }
+
+// Left out only at 1, not at the page's default 0, so an untouched page writes its 0.
+constexpr std::string_view kOmittedSolidBevelSize = "1";
 }  // namespace
 
 void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
                             const LabelHookSettings& hook) {
+    static const LabelMainSettings defaults;
     const KeyLines line(out, s.LabelName);
 
     const bool images = s.UseSolidColors == 0;
@@ -46,11 +51,11 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
         if (notGhosted && !s.PressedImage.empty()) line.Quoted("PressedImage", s.PressedImage);
         if (notGhosted && (!s.HoverImage.empty() || !s.PressedImage.empty()) && overblend)
             line.Quoted("OverblendStyle", s.OverblendStyle);
-        line.QuotedUnless("ImageMode", s.ImageMode, "stretch");
-        line.QuotedUnless("ImageBottomEdge", s.ImageBottomEdge, "0");
-        line.QuotedUnless("ImageLeftEdge", s.ImageLeftEdge, "0");
-        line.QuotedUnless("ImageRightEdge", s.ImageRightEdge, "0");
-        line.QuotedUnless("ImageTopEdge", s.ImageTopEdge, "0");
+        line.QuotedUnless("ImageMode", s.ImageMode, defaults.ImageMode);
+        line.QuotedUnless("ImageBottomEdge", s.ImageBottomEdge, defaults.ImageBottomEdge);
+        line.QuotedUnless("ImageLeftEdge", s.ImageLeftEdge, defaults.ImageLeftEdge);
+        line.QuotedUnless("ImageRightEdge", s.ImageRightEdge, defaults.ImageRightEdge);
+        line.QuotedUnless("ImageTopEdge", s.ImageTopEdge, defaults.ImageTopEdge);
     } else if (solid) {
         if (s.SolidNormal == 1)
             line.Bare("SolidColors", {s.SolidBackground, s.SolidLightBorder, s.SolidDarkBorder});
@@ -62,22 +67,22 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
                                              s.SolidPressedDarkBorder});
         if (notGhosted && (s.SolidPressed == 1 || s.SolidHover == 1) && overblend)
             line.Quoted("OverblendStyle", s.OverblendStyle);
-        // Left out only at 1, so the page's default 0 is written.
-        line.BareUnless("SolidBevelSize", s.SolidBevelSize, "1");
+        line.BareUnless("SolidBevelSize", s.SolidBevelSize, kOmittedSolidBevelSize);
     }
 
     if (s.AlphaMap == 0) {
         if (!s.HueColor.empty()) line.Quoted("HueColor", s.HueColor);
-        line.QuotedUnless("HueIntensity", s.HueIntensity, "255");
-        line.QuotedUnless("SaturationIntensity", s.SaturationIntensity, "255");
-        line.QuotedUnless("TransparencyMode", s.TransparencyMode, "true");
+        line.QuotedUnless("HueIntensity", s.HueIntensity, defaults.HueIntensity);
+        line.QuotedUnless("SaturationIntensity", s.SaturationIntensity,
+                          defaults.SaturationIntensity);
+        line.QuotedUnless("TransparencyMode", s.TransparencyMode, defaults.TransparencyMode);
     }
-    if (hook.HookIntoOther == 0 && s.AlphaTransparency != "255")
-        line.Quoted("AlphaTransparency", s.AlphaTransparency);
+    if (hook.HookIntoOther == 0)
+        line.QuotedUnless("AlphaTransparency", s.AlphaTransparency, defaults.AlphaTransparency);
     if (moveable) {
         line.Key("Moveable ");  // with its trailing blank
-        line.QuotedUnless("MoveButton", s.MoveButton, "left");
-        line.QuotedUnless("MoveModifierKey", s.MoveModifierKey, "ctrl");
+        line.QuotedUnless("MoveButton", s.MoveButton, defaults.MoveButton);
+        line.QuotedUnless("MoveModifierKey", s.MoveModifierKey, defaults.MoveModifierKey);
         if (s.SnapLabel == 1) line.Bare("SnapTo", {s.SnapDistance, s.SnapTarget});
     }
     line.Flag("AlwaysOnTop", s.AlwaysOnTop);

@@ -4,6 +4,7 @@
 
 void AppendLabelTextSection(SettingText& out, const LabelTextSettings& s,
                             const LabelMainSettings& main) {
+    static const LabelTextSettings defaults;
     const KeyLines line(out, main.LabelName);
     const bool tooltips = main.Ghosted == 0;
 
@@ -15,25 +16,25 @@ void AppendLabelTextSection(SettingText& out, const LabelTextSettings& s,
         if (!s.HrefHoverPre.empty() || !s.HrefHoverPost.empty())
             line.Quoted("HrefHoverConfig", s.HrefHoverPre + ";" + s.HrefHoverPost);
     }
-    line.QuotedUnless("Font", s.Font, "Arial");
-    line.QuotedUnless("FontColor", s.FontColor, "000000");
-    line.QuotedUnless("FontHeight", s.FontHeight, "15");
-    line.QuotedUnless("FontAlign", s.FontAlign, "center");
-    line.QuotedUnless("FontVertAlign", s.FontVertAlign, "center");
-    line.QuotedUnless("TopBorder", s.TopBorder, "0");
-    line.QuotedUnless("BottomBorder", s.BottomBorder, "0");
-    line.QuotedUnless("LeftBorder", s.LeftBorder, "0");
-    line.QuotedUnless("RightBorder", s.RightBorder, "0");
+    line.QuotedUnless("Font", s.Font, defaults.Font);
+    line.QuotedUnless("FontColor", s.FontColor, defaults.FontColor);
+    line.QuotedUnless("FontHeight", s.FontHeight, defaults.FontHeight);
+    line.QuotedUnless("FontAlign", s.FontAlign, defaults.FontAlign);
+    line.QuotedUnless("FontVertAlign", s.FontVertAlign, defaults.FontVertAlign);
+    line.QuotedUnless("TopBorder", s.TopBorder, defaults.TopBorder);
+    line.QuotedUnless("BottomBorder", s.BottomBorder, defaults.BottomBorder);
+    line.QuotedUnless("LeftBorder", s.LeftBorder, defaults.LeftBorder);
+    line.QuotedUnless("RightBorder", s.RightBorder, defaults.RightBorder);
     if (!s.Scroll.empty()) line.Key("Scroll [" + s.Scroll + "]");
-    line.QuotedUnless("ScrollInterval", s.ScrollInterval, "100");
-    line.QuotedUnless("ScrollPad", s.ScrollPad, "10");
-    line.QuotedUnless("ScrollSpeed", s.ScrollSpeed, "1");
+    line.QuotedUnless("ScrollInterval", s.ScrollInterval, defaults.ScrollInterval);
+    line.QuotedUnless("ScrollPad", s.ScrollPad, defaults.ScrollPad);
+    line.QuotedUnless("ScrollSpeed", s.ScrollSpeed, defaults.ScrollSpeed);
     if (tooltips) {
         line.Flag("BalloonToolTip", s.BalloonToolTip);
         if (!s.Tooltip.empty()) line.Quoted("Tooltip", s.Tooltip);
-        line.QuotedUnless("TooltipMaxWidth", s.TooltipMaxWidth, "300");
+        line.QuotedUnless("TooltipMaxWidth", s.TooltipMaxWidth, defaults.TooltipMaxWidth);
     }
-    line.QuotedUnless("UpdateIntervall", s.UpdateIntervall, "1000");
+    line.QuotedUnless("UpdateIntervall", s.UpdateIntervall, defaults.UpdateIntervall);
     line.Flag("FontBold ", s.FontBold);  // with its trailing blank
     line.Flag("AutoLineBreak", s.AutoLineBreak);
     if (!s.NewLineSpace.empty()) line.Bare("NewLineSpace", {s.NewLineSpace});

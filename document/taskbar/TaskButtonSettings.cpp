@@ -4,6 +4,7 @@
 
 namespace {
 void AppendButtonBlock(const KeyLines& line, const ButtonStateSettings& s) {
+    static const ButtonStateSettings defaults;
     // Solid colours and the image exclude each other; the alpha blend applies to both.
     if (s.ButtonUseSolidColors == 1) {
         line.Key("ButtonUseSolidColors");
@@ -11,18 +12,22 @@ void AppendButtonBlock(const KeyLines& line, const ButtonStateSettings& s) {
                   {s.ButtonSolidBgColor, s.ButtonSolidLightColor, s.ButtonSolidDarkColor});
         line.Bare("ButtonSolidBevelSize", {s.ButtonSolidBevelSize});
     } else {
-        line.BareUnless("ButtonImageMode", s.ButtonImageMode, "stretch");
+        line.BareUnless("ButtonImageMode", s.ButtonImageMode, defaults.ButtonImageMode);
         line.Bare("ButtonImage", {s.ButtonImage});
-        line.BareUnless("ButtonImageLeftEdge", s.ButtonImageLeftEdge, "0");
-        line.BareUnless("ButtonImageRightEdge", s.ButtonImageRightEdge, "0");
-        line.BareUnless("ButtonImageTopEdge", s.ButtonImageTopEdge, "0");
-        line.BareUnless("ButtonImageBottomEdge", s.ButtonImageBottomEdge, "0");
-        line.BareUnless("ButtonHueColor", s.ButtonHueColor, "FFFFFF");
-        // Compared with "0" in every set, so an untouched hover set writes its 255.
-        line.BareUnless("ButtonHueIntensity", s.ButtonHueIntensity, "0");
-        line.BareUnless("ButtonSaturationIntensity", s.ButtonSaturationIntensity, "255");
+        line.BareUnless("ButtonImageLeftEdge", s.ButtonImageLeftEdge, defaults.ButtonImageLeftEdge);
+        line.BareUnless("ButtonImageRightEdge", s.ButtonImageRightEdge,
+                        defaults.ButtonImageRightEdge);
+        line.BareUnless("ButtonImageTopEdge", s.ButtonImageTopEdge, defaults.ButtonImageTopEdge);
+        line.BareUnless("ButtonImageBottomEdge", s.ButtonImageBottomEdge,
+                        defaults.ButtonImageBottomEdge);
+        line.BareUnless("ButtonHueColor", s.ButtonHueColor, defaults.ButtonHueColor);
+        // Compared with a set's own default "0" in every set, so an untouched hover set writes its
+        // 255.
+        line.BareUnless("ButtonHueIntensity", s.ButtonHueIntensity, defaults.ButtonHueIntensity);
+        line.BareUnless("ButtonSaturationIntensity", s.ButtonSaturationIntensity,
+                        defaults.ButtonSaturationIntensity);
     }
-    line.BareUnless("ButtonAlphaBlend", s.ButtonAlphaBlend, "255");
+    line.BareUnless("ButtonAlphaBlend", s.ButtonAlphaBlend, defaults.ButtonAlphaBlend);
 }
 }  // namespace
 

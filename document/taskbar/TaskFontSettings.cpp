@@ -4,20 +4,21 @@
 
 namespace {
 void AppendFontBlock(const KeyLines& line, const FontStateSettings& s) {
-    line.BareUnless("Font", s.Font, "Arial");
-    line.BareUnless("FontColor", s.FontColor, "000000");
-    line.BareUnless("FontHeight", s.FontHeight, "15");
-    line.BareUnless("FontAlign", s.FontAlign, "left");
-    line.BareUnless("FontVertAlign", s.FontVertAlign, "center");
-    line.BareUnless("FontLeftBorder", s.FontLeftBorder, "0");
-    line.BareUnless("FontRightBorder", s.FontRightBorder, "0");
-    line.BareUnless("FontTopBorder", s.FontTopBorder, "0");
-    line.BareUnless("FontBottomBorder", s.FontBottomBorder, "0");
+    static const FontStateSettings defaults;
+    line.BareUnless("Font", s.Font, defaults.Font);
+    line.BareUnless("FontColor", s.FontColor, defaults.FontColor);
+    line.BareUnless("FontHeight", s.FontHeight, defaults.FontHeight);
+    line.BareUnless("FontAlign", s.FontAlign, defaults.FontAlign);
+    line.BareUnless("FontVertAlign", s.FontVertAlign, defaults.FontVertAlign);
+    line.BareUnless("FontLeftBorder", s.FontLeftBorder, defaults.FontLeftBorder);
+    line.BareUnless("FontRightBorder", s.FontRightBorder, defaults.FontRightBorder);
+    line.BareUnless("FontTopBorder", s.FontTopBorder, defaults.FontTopBorder);
+    line.BareUnless("FontBottomBorder", s.FontBottomBorder, defaults.FontBottomBorder);
     if (s.FontShadow != 1) return;
     line.Key("FontShadow ");  // unlike the other switches, with one blank after the key
-    line.BareUnless("FontShadowX", s.FontShadowX, "1");
-    line.BareUnless("FontShadowY", s.FontShadowY, "1");
-    line.BareUnless("FontShadowColor", s.FontShadowColor, "000000");
+    line.BareUnless("FontShadowX", s.FontShadowX, defaults.FontShadowX);
+    line.BareUnless("FontShadowY", s.FontShadowY, defaults.FontShadowY);
+    line.BareUnless("FontShadowColor", s.FontShadowColor, defaults.FontShadowColor);
 }
 }  // namespace
 

@@ -4,13 +4,15 @@
 
 namespace {
 void AppendIconBlock(const KeyLines& line, const IconStateSettings& s) {
+    static const IconStateSettings defaults;
     // The place is always written, even when empty.
     line.Bare("IconX", {s.IconX});
     line.Bare("IconY", {s.IconY});
-    line.BareUnless("IconSize", s.IconSize, "16");
-    line.BareUnless("IconHueColor", s.IconHueColor, "FFFFFF");
-    line.BareUnless("IconHueIntensity", s.IconHueIntensity, "0");
-    line.BareUnless("IconSaturationIntensity", s.IconSaturationIntensity, "255");
+    line.BareUnless("IconSize", s.IconSize, defaults.IconSize);
+    line.BareUnless("IconHueColor", s.IconHueColor, defaults.IconHueColor);
+    line.BareUnless("IconHueIntensity", s.IconHueIntensity, defaults.IconHueIntensity);
+    line.BareUnless("IconSaturationIntensity", s.IconSaturationIntensity,
+                    defaults.IconSaturationIntensity);
 }
 }  // namespace
 

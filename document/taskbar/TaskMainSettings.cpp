@@ -1,6 +1,13 @@
 #include "document/taskbar/TaskMainSettings.h"
 
+#include <string_view>
+
 #include "document/KeyLines.h"
+
+namespace {
+// The module's own default, so the page's default ".right" is written.
+constexpr std::string_view kOmittedButtonDirection = ".left";
+}  // namespace
 
 std::string TaskbarRemoveLine(const TaskMainSettings& s) {
     // Without a taskbar name the line is addressed to the desktop module, not to the prefix.
@@ -16,6 +23,7 @@ void AddTaskbarRemoveLine(TaskMainSettings& s) {
 
 void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
                                   const std::string& task) {
+    static const TaskMainSettings defaults;
     const KeyLines line(out, task);
     out.Line(TaskbarSectionComment("Taskbar Settings"));
     if (!s.TaskbarName.empty()) out.Line("*Dockline " + s.TaskbarName);
@@ -29,7 +37,7 @@ void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
     line.Flag("ShowTooltip", s.ShowTooltip);
     line.Flag("UseGrouping", s.UseGrouping);
     line.Flag("NoMinimizeOnClick", s.NoMinimizeOnClick);
-    line.BareUnless("Lines", s.Lines, "1");
+    line.BareUnless("Lines", s.Lines, defaults.Lines);
     if (!s.MaxLines.empty()) line.Bare("MaxLines", {s.MaxLines});
     line.Bare("X", {s.X});
     line.Bare("Y", {s.Y});
@@ -41,31 +49,30 @@ void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
         line.Bare("SolidBevelSize", {s.SolidBevelSize});
     } else {
         line.Bare("Image", {s.Image});
-        line.BareUnless("ImageLeftEdge", s.ImageLeftEdge, "0");
-        line.BareUnless("ImageRightEdge", s.ImageRightEdge, "0");
-        line.BareUnless("ImageTopEdge", s.ImageTopEdge, "0");
-        line.BareUnless("ImageBottomEdge", s.ImageBottomEdge, "0");
-        line.BareUnless("HueColor", s.HueColor, "FFFFFF");
-        line.BareUnless("HueIntensity", s.HueIntensity, "0");
-        line.BareUnless("SaturationIntensity", s.SaturationIntensity, "255");
+        line.BareUnless("ImageLeftEdge", s.ImageLeftEdge, defaults.ImageLeftEdge);
+        line.BareUnless("ImageRightEdge", s.ImageRightEdge, defaults.ImageRightEdge);
+        line.BareUnless("ImageTopEdge", s.ImageTopEdge, defaults.ImageTopEdge);
+        line.BareUnless("ImageBottomEdge", s.ImageBottomEdge, defaults.ImageBottomEdge);
+        line.BareUnless("HueColor", s.HueColor, defaults.HueColor);
+        line.BareUnless("HueIntensity", s.HueIntensity, defaults.HueIntensity);
+        line.BareUnless("SaturationIntensity", s.SaturationIntensity, defaults.SaturationIntensity);
     }
     if (s.AutoLines == 1) {
         line.Flag("AutoLines", s.AutoLines);
         line.Bare("MinButtonWidth", {s.MinButtonWidth});
         line.Bare("MinButtonHeight", {s.MinButtonHeight});
     }
-    line.BareUnless("AlphaTransparency", s.AlphaTransparency, "255");
-    line.BareUnless("ButtonDisplay", s.ButtonDisplay, "all");
-    // The module's own default is ".left", so the page's default ".right" is written.
-    line.BareUnless("ButtonDirection", s.ButtonDirection, ".left");
-    line.BareUnless("ButtonXSpacing", s.ButtonXSpacing, "0");
-    line.BareUnless("ButtonYSpacing", s.ButtonYSpacing, "0");
-    line.BareUnless("MaxButtonHeight", s.MaxButtonHeight, "32");
-    line.BareUnless("MaxButtonWidth", s.MaxButtonWidth, "$resolutionx$");
-    line.BareUnless("LeftBorder", s.LeftBorder, "0");
-    line.BareUnless("RightBorder", s.RightBorder, "0");
-    line.BareUnless("TopBorder", s.TopBorder, "0");
-    line.BareUnless("BottomBorder", s.BottomBorder, "0");
+    line.BareUnless("AlphaTransparency", s.AlphaTransparency, defaults.AlphaTransparency);
+    line.BareUnless("ButtonDisplay", s.ButtonDisplay, defaults.ButtonDisplay);
+    line.BareUnless("ButtonDirection", s.ButtonDirection, kOmittedButtonDirection);
+    line.BareUnless("ButtonXSpacing", s.ButtonXSpacing, defaults.ButtonXSpacing);
+    line.BareUnless("ButtonYSpacing", s.ButtonYSpacing, defaults.ButtonYSpacing);
+    line.BareUnless("MaxButtonHeight", s.MaxButtonHeight, defaults.MaxButtonHeight);
+    line.BareUnless("MaxButtonWidth", s.MaxButtonWidth, defaults.MaxButtonWidth);
+    line.BareUnless("LeftBorder", s.LeftBorder, defaults.LeftBorder);
+    line.BareUnless("RightBorder", s.RightBorder, defaults.RightBorder);
+    line.BareUnless("TopBorder", s.TopBorder, defaults.TopBorder);
+    line.BareUnless("BottomBorder", s.BottomBorder, defaults.BottomBorder);
     line.Flag("ShowIcon", s.ShowIcon);
     line.Flag("ShowText", s.ShowText);
 }

@@ -1,165 +1,167 @@
 #pragma once
 
+#include "document/FieldTable.h"
 #include "document/taskbar/TaskButtonSettings.h"
 #include "document/taskbar/TaskEventsSettings.h"
 #include "document/taskbar/TaskFontSettings.h"
 #include "document/taskbar/TaskIconSettings.h"
 #include "document/taskbar/TaskMainSettings.h"
 
-// The fields of each taskbar page's settings by name, for form files: field(name, member) once per
+// The fields of each taskbar page's settings by name, for form files: CORVID_FIELD(member) once per
 // member, in the struct's order; "Sets" is the array of per-state settings, each visited by its
-// own VisitFields. A member added to a settings struct belongs here too, or forms lose it.
+// own VisitFields. A member added to a settings struct belongs here too, or forms lose it
+// (FormFieldsTest finds one left out).
 
 template <class F>
 void VisitFields(ButtonStateSettings& s, F&& field) {
-    field("ButtonImageMode", s.ButtonImageMode);
-    field("ButtonImage", s.ButtonImage);
-    field("ButtonImageLeftEdge", s.ButtonImageLeftEdge);
-    field("ButtonImageRightEdge", s.ButtonImageRightEdge);
-    field("ButtonImageTopEdge", s.ButtonImageTopEdge);
-    field("ButtonImageBottomEdge", s.ButtonImageBottomEdge);
-    field("ButtonSaturationIntensity", s.ButtonSaturationIntensity);
-    field("ButtonHueIntensity", s.ButtonHueIntensity);
-    field("ButtonHueColor", s.ButtonHueColor);
-    field("ButtonAlphaBlend", s.ButtonAlphaBlend);
-    field("ButtonUseSolidColors", s.ButtonUseSolidColors);
-    field("ButtonSolidBgColor", s.ButtonSolidBgColor);
-    field("ButtonSolidLightColor", s.ButtonSolidLightColor);
-    field("ButtonSolidDarkColor", s.ButtonSolidDarkColor);
-    field("ButtonSolidBevelSize", s.ButtonSolidBevelSize);
+    CORVID_FIELD(ButtonImageMode);
+    CORVID_FIELD(ButtonImage);
+    CORVID_FIELD(ButtonImageLeftEdge);
+    CORVID_FIELD(ButtonImageRightEdge);
+    CORVID_FIELD(ButtonImageTopEdge);
+    CORVID_FIELD(ButtonImageBottomEdge);
+    CORVID_FIELD(ButtonSaturationIntensity);
+    CORVID_FIELD(ButtonHueIntensity);
+    CORVID_FIELD(ButtonHueColor);
+    CORVID_FIELD(ButtonAlphaBlend);
+    CORVID_FIELD(ButtonUseSolidColors);
+    CORVID_FIELD(ButtonSolidBgColor);
+    CORVID_FIELD(ButtonSolidLightColor);
+    CORVID_FIELD(ButtonSolidDarkColor);
+    CORVID_FIELD(ButtonSolidBevelSize);
 }
 
 template <class F>
 void VisitFields(TaskButtonSettings& s, F&& field) {
-    field("UseOneImage", s.UseOneImage);
-    field("UseNormalButton", s.UseNormalButton);
-    field("UseActiveButton", s.UseActiveButton);
-    field("UseMinimizedButton", s.UseMinimizedButton);
-    field("UseFlashingButton", s.UseFlashingButton);
-    field("UseHoverButton", s.UseHoverButton);
-    field("Sets", s.Sets);
+    CORVID_FIELD(UseOneImage);
+    CORVID_FIELD(UseNormalButton);
+    CORVID_FIELD(UseActiveButton);
+    CORVID_FIELD(UseMinimizedButton);
+    CORVID_FIELD(UseFlashingButton);
+    CORVID_FIELD(UseHoverButton);
+    CORVID_FIELD(Sets);
 }
 
 template <class F>
 void VisitFields(TaskEventsSettings& s, F&& field) {
-    field("OnAdd", s.OnAdd);
-    field("OnEnter", s.OnEnter);
-    field("OnLeave", s.OnLeave);
-    field("OnLeftClickDown", s.OnLeftClickDown);
-    field("OnLeftClickUp", s.OnLeftClickUp);
-    field("OnMiddleClickDown", s.OnMiddleClickDown);
-    field("OnMiddleClickUp", s.OnMiddleClickUp);
-    field("OnMove", s.OnMove);
-    field("OnRemove", s.OnRemove);
-    field("OnResize", s.OnResize);
-    field("OnRightClickDowm", s.OnRightClickDowm);
-    field("OnRightClickUp", s.OnRightClickUp);
-    field("OnWheelDown", s.OnWheelDown);
-    field("OnWheelUp", s.OnWheelUp);
-    field("OnLeftClickButton", s.OnLeftClickButton);
-    field("OnMiddleClickButton", s.OnMiddleClickButton);
-    field("OnRightClickButton", s.OnRightClickButton);
+    CORVID_FIELD(OnAdd);
+    CORVID_FIELD(OnEnter);
+    CORVID_FIELD(OnLeave);
+    CORVID_FIELD(OnLeftClickDown);
+    CORVID_FIELD(OnLeftClickUp);
+    CORVID_FIELD(OnMiddleClickDown);
+    CORVID_FIELD(OnMiddleClickUp);
+    CORVID_FIELD(OnMove);
+    CORVID_FIELD(OnRemove);
+    CORVID_FIELD(OnResize);
+    CORVID_FIELD(OnRightClickDowm);
+    CORVID_FIELD(OnRightClickUp);
+    CORVID_FIELD(OnWheelDown);
+    CORVID_FIELD(OnWheelUp);
+    CORVID_FIELD(OnLeftClickButton);
+    CORVID_FIELD(OnMiddleClickButton);
+    CORVID_FIELD(OnRightClickButton);
 }
 
 template <class F>
 void VisitFields(FontStateSettings& s, F&& field) {
-    field("FontLeftBorder", s.FontLeftBorder);
-    field("FontRightBorder", s.FontRightBorder);
-    field("FontTopBorder", s.FontTopBorder);
-    field("FontBottomBorder", s.FontBottomBorder);
-    field("FontBold", s.FontBold);
-    field("FontUnderline", s.FontUnderline);
-    field("FontItalic", s.FontItalic);
-    field("Font", s.Font);
-    field("FontColor", s.FontColor);
-    field("FontHeight", s.FontHeight);
-    field("FontAlign", s.FontAlign);
-    field("FontVertAlign", s.FontVertAlign);
-    field("FontShadow", s.FontShadow);
-    field("FontShadowColor", s.FontShadowColor);
-    field("FontShadowX", s.FontShadowX);
-    field("FontShadowY", s.FontShadowY);
+    CORVID_FIELD(FontLeftBorder);
+    CORVID_FIELD(FontRightBorder);
+    CORVID_FIELD(FontTopBorder);
+    CORVID_FIELD(FontBottomBorder);
+    CORVID_FIELD(FontBold);
+    CORVID_FIELD(FontUnderline);
+    CORVID_FIELD(FontItalic);
+    CORVID_FIELD(Font);
+    CORVID_FIELD(FontColor);
+    CORVID_FIELD(FontHeight);
+    CORVID_FIELD(FontAlign);
+    CORVID_FIELD(FontVertAlign);
+    CORVID_FIELD(FontShadow);
+    CORVID_FIELD(FontShadowColor);
+    CORVID_FIELD(FontShadowX);
+    CORVID_FIELD(FontShadowY);
 }
 
 template <class F>
 void VisitFields(TaskFontSettings& s, F&& field) {
-    field("UseOneFont", s.UseOneFont);
-    field("UseNormalFont", s.UseNormalFont);
-    field("UseActiveFont", s.UseActiveFont);
-    field("UseMinimizedFont", s.UseMinimizedFont);
-    field("UseFlashingFont", s.UseFlashingFont);
-    field("Sets", s.Sets);
+    CORVID_FIELD(UseOneFont);
+    CORVID_FIELD(UseNormalFont);
+    CORVID_FIELD(UseActiveFont);
+    CORVID_FIELD(UseMinimizedFont);
+    CORVID_FIELD(UseFlashingFont);
+    CORVID_FIELD(Sets);
 }
 
 template <class F>
 void VisitFields(IconStateSettings& s, F&& field) {
-    field("IconX", s.IconX);
-    field("IconY", s.IconY);
-    field("IconSize", s.IconSize);
-    field("IconSaturationIntensity", s.IconSaturationIntensity);
-    field("IconHueIntensity", s.IconHueIntensity);
-    field("IconHueColor", s.IconHueColor);
+    CORVID_FIELD(IconX);
+    CORVID_FIELD(IconY);
+    CORVID_FIELD(IconSize);
+    CORVID_FIELD(IconSaturationIntensity);
+    CORVID_FIELD(IconHueIntensity);
+    CORVID_FIELD(IconHueColor);
 }
 
 template <class F>
 void VisitFields(TaskIconSettings& s, F&& field) {
-    field("UseOneIcon", s.UseOneIcon);
-    field("UseNormalIcon", s.UseNormalIcon);
-    field("UseActiveIcon", s.UseActiveIcon);
-    field("UseMinimizedIcon", s.UseMinimizedIcon);
-    field("UseFlashingIcon", s.UseFlashingIcon);
-    field("Sets", s.Sets);
+    CORVID_FIELD(UseOneIcon);
+    CORVID_FIELD(UseNormalIcon);
+    CORVID_FIELD(UseActiveIcon);
+    CORVID_FIELD(UseMinimizedIcon);
+    CORVID_FIELD(UseFlashingIcon);
+    CORVID_FIELD(Sets);
 }
 
 template <class F>
 void VisitFields(TaskMainSettings& s, F&& field) {
-    field("TaskbarName", s.TaskbarName);
-    field("AlwaysOnTop", s.AlwaysOnTop);
-    field("StartHidden", s.StartHidden);
-    field("NoCreateAtStartup", s.NoCreateAtStartup);
-    field("FocusOnEnter", s.FocusOnEnter);
-    field("LoadInBox", s.LoadInBox);
-    field("TransparencyMode", s.TransparencyMode);
-    field("UpdateIntervall", s.UpdateIntervall);
-    field("ShowTooltip", s.ShowTooltip);
-    field("UseGrouping", s.UseGrouping);
-    field("NoMinimizeOnClick", s.NoMinimizeOnClick);
-    field("ShowIcon", s.ShowIcon);
-    field("ShowText", s.ShowText);
-    field("X", s.X);
-    field("Y", s.Y);
-    field("Width", s.Width);
-    field("Height", s.Height);
-    field("LeftBorder", s.LeftBorder);
-    field("RightBorder", s.RightBorder);
-    field("TopBorder", s.TopBorder);
-    field("BottomBorder", s.BottomBorder);
-    field("MaxButtonWidth", s.MaxButtonWidth);
-    field("MaxButtonHeight", s.MaxButtonHeight);
-    field("ButtonXSpacing", s.ButtonXSpacing);
-    field("ButtonYSpacing", s.ButtonYSpacing);
-    field("AutoLines", s.AutoLines);
-    field("MinButtonWidth", s.MinButtonWidth);
-    field("MinButtonHeight", s.MinButtonHeight);
-    field("Lines", s.Lines);
-    field("MaxLines", s.MaxLines);
-    field("AlphaTransparency", s.AlphaTransparency);
-    field("ButtonDisplay", s.ButtonDisplay);
-    field("ButtonDirection", s.ButtonDirection);
-    field("Image", s.Image);
-    field("ImageLeftEdge", s.ImageLeftEdge);
-    field("ImageRightEdge", s.ImageRightEdge);
-    field("ImageTopEdge", s.ImageTopEdge);
-    field("ImageBottomEdge", s.ImageBottomEdge);
-    field("SaturationIntensity", s.SaturationIntensity);
-    field("HueIntensity", s.HueIntensity);
-    field("HueColor", s.HueColor);
-    field("UseSolidColors", s.UseSolidColors);
-    field("SolidBgColor", s.SolidBgColor);
-    field("SolidLightColor", s.SolidLightColor);
-    field("SolidDarkColor", s.SolidDarkColor);
-    field("SolidBevelSize", s.SolidBevelSize);
-    field("RemoveWindowName", s.RemoveWindowName);
-    field("RemoveClassName", s.RemoveClassName);
-    field("RemoveLines", s.RemoveLines);
+    CORVID_FIELD(TaskbarName);
+    CORVID_FIELD(AlwaysOnTop);
+    CORVID_FIELD(StartHidden);
+    CORVID_FIELD(NoCreateAtStartup);
+    CORVID_FIELD(FocusOnEnter);
+    CORVID_FIELD(LoadInBox);
+    CORVID_FIELD(TransparencyMode);
+    CORVID_FIELD(UpdateIntervall);
+    CORVID_FIELD(ShowTooltip);
+    CORVID_FIELD(UseGrouping);
+    CORVID_FIELD(NoMinimizeOnClick);
+    CORVID_FIELD(ShowIcon);
+    CORVID_FIELD(ShowText);
+    CORVID_FIELD(X);
+    CORVID_FIELD(Y);
+    CORVID_FIELD(Width);
+    CORVID_FIELD(Height);
+    CORVID_FIELD(LeftBorder);
+    CORVID_FIELD(RightBorder);
+    CORVID_FIELD(TopBorder);
+    CORVID_FIELD(BottomBorder);
+    CORVID_FIELD(MaxButtonWidth);
+    CORVID_FIELD(MaxButtonHeight);
+    CORVID_FIELD(ButtonXSpacing);
+    CORVID_FIELD(ButtonYSpacing);
+    CORVID_FIELD(AutoLines);
+    CORVID_FIELD(MinButtonWidth);
+    CORVID_FIELD(MinButtonHeight);
+    CORVID_FIELD(Lines);
+    CORVID_FIELD(MaxLines);
+    CORVID_FIELD(AlphaTransparency);
+    CORVID_FIELD(ButtonDisplay);
+    CORVID_FIELD(ButtonDirection);
+    CORVID_FIELD(Image);
+    CORVID_FIELD(ImageLeftEdge);
+    CORVID_FIELD(ImageRightEdge);
+    CORVID_FIELD(ImageTopEdge);
+    CORVID_FIELD(ImageBottomEdge);
+    CORVID_FIELD(SaturationIntensity);
+    CORVID_FIELD(HueIntensity);
+    CORVID_FIELD(HueColor);
+    CORVID_FIELD(UseSolidColors);
+    CORVID_FIELD(SolidBgColor);
+    CORVID_FIELD(SolidLightColor);
+    CORVID_FIELD(SolidDarkColor);
+    CORVID_FIELD(SolidBevelSize);
+    CORVID_FIELD(RemoveWindowName);
+    CORVID_FIELD(RemoveClassName);
+    CORVID_FIELD(RemoveLines);
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "app/FormFile.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ class CommandLine : public ::testing::Test {
         form.taskButton.UseActiveButton = 1;
         form.taskButton.Sets[1].ButtonImage = "active.bmp";
         ASSERT_EQ(WriteFormFile(formPath, form), "");
-        texts = QByteArray::fromStdString(FormLabelText(form) + FormTaskbarText(form));
+        texts = QByteArray::fromStdString(AssembleLabelText(form) + AssembleTaskbarText(form));
     }
     QTemporaryDir dir;
     QString formPath = dir.filePath("theme.corvidform");

@@ -17,6 +17,8 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 #include "pages/label/CLabelMainPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
@@ -199,8 +201,8 @@ TEST(FormFileRead, EveryFieldOfEveryPageComesBack) {
     EXPECT_EQ(back.labelMain.LabelName, form.labelMain.LabelName);
     EXPECT_EQ(back.taskButton.Sets[4].ButtonSolidBevelSize,
               form.taskButton.Sets[4].ButtonSolidBevelSize);
-    EXPECT_EQ(FormLabelText(back), FormLabelText(form));
-    EXPECT_EQ(FormTaskbarText(back), FormTaskbarText(form));
+    EXPECT_EQ(AssembleLabelText(back), AssembleLabelText(form));
+    EXPECT_EQ(AssembleTaskbarText(back), AssembleTaskbarText(form));
 }
 
 TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
@@ -237,7 +239,7 @@ TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     auto file = gui::AnswerFile(path);
     window.findChild<QAction*>("OpenForm")->trigger();
     ASSERT_TRUE(file->answered);
-    EXPECT_EQ(window.LabelSnapshot, FormLabelText(form));
+    EXPECT_EQ(window.LabelSnapshot, AssembleLabelText(form));
 
     window.TaskbarTabs()->SelectTab(0);
     gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "Other");

@@ -11,6 +11,8 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 #include "pages/label/CDesktopPage.h"
 #include "pages/label/CLabelAnimationPage.h"
 #include "pages/label/CLabelEventsPage.h"
@@ -268,8 +270,8 @@ TEST_P(FormRoundTrip, AnotherWindowOpensTheSameTextsAndStates) {
 
     FormSettings form;
     ASSERT_TRUE(ReadFormFile(path, form).read);
-    EXPECT_EQ(FormLabelText(form), label);
-    EXPECT_EQ(FormTaskbarText(form), taskbar);
+    EXPECT_EQ(AssembleLabelText(form), label);
+    EXPECT_EQ(AssembleTaskbarText(form), taskbar);
 
     Window fresh;
     fresh.show();

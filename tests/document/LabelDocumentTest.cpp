@@ -5,18 +5,11 @@
 namespace {
 
 // All label pages at their defaults; each case changes what it needs.
-struct Pages {
-    LabelMainSettings main;
-    LabelTextSettings text;
-    LabelEventsSettings events;
-    LabelRegionsSettings regions;
-    LabelHookSettings hook;
-    LabelAnimationSettings animation;
-    DesktopSettings desktop;
-    ShortcutsSettings shortcuts;
+struct Pages : FormSettings {
     std::string Build(const std::string& type) const {
-        return AssembleLabelText({main, text, events, regions, hook, animation, desktop, shortcuts},
-                                 type);
+        FormSettings form = *this;
+        form.ModuleType = type;
+        return AssembleLabelText(form);
     }
 };
 
@@ -49,32 +42,32 @@ TEST(LabelDocumentTest, HeaderBlockLinesFollowTheHookAndMainSwitches) {
     const Case cases[] = {
         {"label name and text edit",
          [](Pages& p) {
-             p.main.LabelName = "clock";
-             p.main.UseTextEdit = 1;
+             p.labelMain.LabelName = "clock";
+             p.labelMain.UseTextEdit = 1;
          },
          "TesselUseTextEdit\r\n\r\n;Modules Hook\r\n\r\n*Label clock\r\n"},
         {"hooks in their fixed order",
          [](Pages& p) {
-             p.main.LabelName = "clock";
-             p.hook.HookQuillon = 1;
-             p.hook.HookTasks = 1;
-             p.hook.HookRabitVWM = 1;
+             p.labelMain.LabelName = "clock";
+             p.labelHook.HookQuillon = 1;
+             p.labelHook.HookTasks = 1;
+             p.labelHook.HookRabitVWM = 1;
          },
          "\r\n;Modules Hook\r\n*clockModuleHook !TasksBoxHook\r\n*clockModuleHook "
          "!VWMLoadBoxHook\r\n"
          "*clockModuleHook !QuillonLsBoxHook\r\n\r\n*Label clock\r\n"},
         {"hooked labels copied as typed",
-         [](Pages& p) { p.hook.HookedLabels = "*LabelModuleHook !LabelLsBoxHook volume\r\n"; },
+         [](Pages& p) { p.labelHook.HookedLabels = "*LabelModuleHook !LabelLsBoxHook volume\r\n"; },
          "\r\n;Modules Hook\r\n*LabelModuleHook !LabelLsBoxHook volume\r\n\r\n*Label Label\r\n"},
-        {"alpha map drops the label line", [](Pages& p) { p.main.AlphaMap = 1; },
+        {"alpha map drops the label line", [](Pages& p) { p.labelMain.AlphaMap = 1; },
          "\r\n;Modules Hook\r\n\r\n"},
-        {"hooked into another drops the label line", [](Pages& p) { p.hook.HookIntoOther = 1; },
-         "\r\n;Modules Hook\r\n\r\n"},
+        {"hooked into another drops the label line",
+         [](Pages& p) { p.labelHook.HookIntoOther = 1; }, "\r\n;Modules Hook\r\n\r\n"},
         {"ghosted drops the whole block",
          [](Pages& p) {
-             p.main.Ghosted = 1;
-             p.main.UseTextEdit = 1;
-             p.hook.HookTasks = 1;
+             p.labelMain.Ghosted = 1;
+             p.labelMain.UseTextEdit = 1;
+             p.labelHook.HookTasks = 1;
          },
          ""},
     };
@@ -98,7 +91,7 @@ TEST(LabelDocumentTest, DesktopPrefixFollowsTheModuleType) {
 
 TEST(LabelDocumentTest, BuildingTwiceGivesTheSameText) {
     Pages p;
-    p.hook.HookClockWork = 1;
+    p.labelHook.HookClockWork = 1;
     EXPECT_EQ(p.Build("Tessel"), p.Build("Tessel"));
 }
 

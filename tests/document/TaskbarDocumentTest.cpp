@@ -4,13 +4,8 @@
 
 namespace {
 
-struct Pages {
-    TaskMainSettings main;
-    TaskButtonSettings button;
-    TaskFontSettings font;
-    TaskIconSettings icon;
-    TaskEventsSettings events;
-    std::string Build() const { return AssembleTaskbarText({main, button, font, icon, events}); }
+struct Pages : FormSettings {
+    std::string Build() const { return AssembleTaskbarText(*this); }
 };
 
 TEST(TaskbarDocumentTest, PrefixIsTheTaskbarNameOrDockline) {
@@ -36,7 +31,7 @@ TEST(TaskbarDocumentTest, TextOpensWithTheSettingsSectionUnderTheTaskbarPrefix) 
         "DocklineShowIcon\r\nDocklineShowText\r\n"
         "; --------------Taskbar Image Settings--------------\r\n"));
 
-    p.main.TaskbarName = "Bottom";
+    p.taskMain.TaskbarName = "Bottom";
     const std::string named = p.Build();
     EXPECT_TRUE(
         named.starts_with("; --------------Taskbar Settings--------------\r\n"
@@ -55,8 +50,8 @@ TEST(TaskbarDocumentTest, IconAndFontSectionsFollowShowIconAndShowText) {
     EXPECT_LT(at("Taskbar Font Settings"), at("Taskbar Event Settings"));
     EXPECT_LT(at("Taskbar Event Settings"), at("Taskbar Remove Settings"));
 
-    p.main.ShowIcon = 0;
-    p.main.ShowText = 0;
+    p.taskMain.ShowIcon = 0;
+    p.taskMain.ShowText = 0;
     const std::string bare = p.Build();
     EXPECT_EQ(bare.find("Icon Settings"), std::string::npos);
     EXPECT_EQ(bare.find("Font Settings"), std::string::npos);
@@ -70,9 +65,9 @@ TEST(TaskbarDocumentTest, StateSectionsFollowTheirOwnPagesOneForAllBox) {
         return text.substr(from, text.find("; --------------Taskbar Event") - from);
     };
     Pages p;
-    p.font.Sets[NormalState].FontHeight = "12";
-    p.button.UseOneImage = 0;
-    p.button.UseNormalButton = 1;
+    p.taskFont.Sets[NormalState].FontHeight = "12";
+    p.taskButton.UseOneImage = 0;
+    p.taskButton.UseNormalButton = 1;
     EXPECT_EQ(
         middle(p),
         "; --------------Taskbar Image Settings--------------\r\nDocklineNormalButtonImage \r\n"
@@ -80,11 +75,11 @@ TEST(TaskbarDocumentTest, StateSectionsFollowTheirOwnPagesOneForAllBox) {
         "DocklineIconX 0\r\nDocklineIconY 0\r\n"
         "; --------------Taskbar Font Settings--------------\r\nDocklineFontHeight 12\r\n");
 
-    p.button.UseOneImage = 1;
-    p.icon.UseOneIcon = 0;
-    p.icon.UseNormalIcon = 1;
-    p.font.UseOneFont = 0;
-    p.font.UseNormalFont = 1;
+    p.taskButton.UseOneImage = 1;
+    p.taskIcon.UseOneIcon = 0;
+    p.taskIcon.UseNormalIcon = 1;
+    p.taskFont.UseOneFont = 0;
+    p.taskFont.UseNormalFont = 1;
     EXPECT_EQ(middle(p),
               "; --------------Taskbar Image Settings--------------\r\nDocklineButtonImage \r\n"
               "; --------------Taskbar Icon Settings--------------\r\n"
@@ -97,10 +92,10 @@ TEST(TaskbarDocumentTest, RemoveSectionEndsTheTextWithItsLinesAndOneLineEnd) {
     Pages p;
     EXPECT_TRUE(
         p.Build().ends_with("; --------------Taskbar Remove Settings--------------\r\n\r\n"));
-    p.main.RemoveLines = "Dockline .none .none\r\n";
+    p.taskMain.RemoveLines = "Dockline .none .none\r\n";
     EXPECT_TRUE(p.Build().ends_with(
         "; --------------Taskbar Remove Settings--------------\r\nDockline .none .none\r\n\r\n"));
-    p.main.RemoveLines = "typed by hand";
+    p.taskMain.RemoveLines = "typed by hand";
     EXPECT_TRUE(p.Build().ends_with("--------------\r\ntyped by hand\r\n"));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "document/LabelDocument.h"
 #include "document/label/LabelHookSettings.h"
 #include "document/label/LabelMainSettings.h"
 

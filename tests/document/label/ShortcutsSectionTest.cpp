@@ -128,18 +128,11 @@ TEST(ShortcutSectionTest, ConfigurationFileAddsTheNoticeBlockAndKeepsTheList) {
 }
 
 // All label pages at their defaults, with shortcut emulation on and one shortcut collected.
-struct Pages {
-    LabelMainSettings main;
-    LabelTextSettings text;
-    LabelEventsSettings events;
-    LabelRegionsSettings regions;
-    LabelHookSettings hook;
-    LabelAnimationSettings animation;
-    DesktopSettings desktop;
-    ShortcutsSettings shortcuts;
+struct Pages : FormSettings {
     std::string Build(const std::string& type) const {
-        return AssembleLabelText({main, text, events, regions, hook, animation, desktop, shortcuts},
-                                 type);
+        FormSettings form = *this;
+        form.ModuleType = type;
+        return AssembleLabelText(form);
     }
 };
 

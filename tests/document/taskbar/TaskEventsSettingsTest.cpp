@@ -110,20 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
 // The whole taskbar text: the section stands after the Font section and before the Remove
 // section, and keeps its place when Show Icon and Show Text leave theirs out.
 TEST(TaskbarEventsPlacementTest, StandsBetweenTheFontAndRemoveSections) {
-    TaskMainSettings main;
-    TaskButtonSettings button;
-    TaskFontSettings font;
-    TaskIconSettings icon;
-    TaskEventsSettings events;
-    events.OnResize = "!Refresh";
+    FormSettings form;
+    form.taskEvents.OnResize = "!Refresh";
     const std::string section =
         Lines({kComment, "DocklineOnLeftClickButton .select", "DocklineOnMiddleClickButton .none",
                "DocklineOnRightClickButton .menu", "DocklineOnResize !Refresh"}) +
         "; --------------Taskbar Remove Settings--------------\r\n";
     for (int shown : {1, 0}) {
         SCOPED_TRACE(shown);
-        main.ShowIcon = main.ShowText = shown;
-        const std::string text = AssembleTaskbarText({main, button, font, icon, events});
+        form.taskMain.ShowIcon = form.taskMain.ShowText = shown;
+        const std::string text = AssembleTaskbarText(form);
         const auto at = text.find(section);
         ASSERT_NE(at, std::string::npos);
         if (shown) EXPECT_LT(text.find("Taskbar Font Settings"), at);
