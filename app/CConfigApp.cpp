@@ -2,8 +2,8 @@
 
 #include <QSettings>
 
-#include "widgets/AppResources.h"
 #include "app/CConfigToolDlg.h"
+#include "widgets/AppResources.h"
 
 CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kToolName);

@@ -19,6 +19,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
+#include "app/ControlHints.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
@@ -186,14 +187,14 @@ void CConfigToolDlg::ReadPages(TabSet tabs) {
 
 std::string CConfigToolDlg::BuildLabelText(bool remember) {
     ReadPages(TabSet::Label);
-    std::string text = FormLabelText(form_);
+    std::string text = AssembleLabelText(form_);
     if (remember) LabelSnapshot = text;
     return text;
 }
 
 std::string CConfigToolDlg::BuildTaskbarText() {
     ReadPages(TabSet::Taskbar);
-    return FormTaskbarText(form_);
+    return AssembleTaskbarText(form_);
 }
 
 bool CConfigToolDlg::AskYesNo(const QString& caption, const QString& question) {
@@ -297,8 +298,33 @@ void CConfigToolDlg::ModuleChanged() {
     PutFields();
 }
 
+std::string CConfigToolDlg::TextToAppend() {
+    ReadControls();
+    std::string label = BuildLabelText(false);
+    std::string taskbar = BuildTaskbarText();
+    std::string text;
+    if (ShowSaveLabel == 1) text = std::move(label);
+    if (ShowSaveTaskbar == 1) text += taskbar;
+    return text;
+}
+
+bool CConfigToolDlg::Shown(TextSide side) const {
+    return (side == TextSide::Label ? ShowSaveLabel : ShowSaveTaskbar) == 1;
+}
+
+std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
+    return FormPages(side == TextSide::Label ? TabSet::Label : TabSet::Taskbar);
+}
+
 void CConfigToolDlg::CreatePreview() {
-    preview_ = new CLivePreview(*this);
+    preview_ = new CLivePreview(this, *this);
+    hints_ = new ControlHints(this, *this);
+    // The window's own controls that change the texts.
+    if (auto* module = qobject_cast<QComboBox*>(Control(1262)))
+        connect(module, &QComboBox::currentIndexChanged, preview_, &CLivePreview::Schedule);
+    for (int id : {1305, 1306})
+        if (auto* box = qobject_cast<QAbstractButton*>(Control(id)))
+            connect(box, &QAbstractButton::toggled, preview_, &CLivePreview::Schedule);
     split_->addWidget(preview_);
     split_->setStretchFactor(0, 1);
     split_->setSizes({height() * 3 / 4, height() / 4});

@@ -5,19 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyHints.h"
 #include "document/FormSettings.h"
 #include "pages/CPage.h"
 #include "pages/ControlBinder.h"
 #include "pages/PageRoster.h"
 
 class CLivePreview;
+class ControlHints;
 class QMenu;
 class QSplitter;
 class CStateTabCtrl;
 
 // The main window: save path, module selector, the two tab sets of pages, preview, saving and the
 // quit check. Constructing it does all of the window's opening.
-class CConfigToolDlg : public QDialog {
+class CConfigToolDlg : public QDialog, public HintSource {
     Q_OBJECT
   public:
     explicit CConfigToolDlg(QWidget* parent = nullptr);
@@ -63,7 +65,7 @@ class CConfigToolDlg : public QDialog {
     }
 
     // The form as the pages last read it.
-    const FormSettings& Form() const { return form_; }
+    const FormSettings& Form() const override { return form_; }
     // Every page, in the roster's order.
     const std::vector<CPage*>& Pages() const { return pages_; }
     // The pages of a tab set that edit a part of the form, in tab order.
@@ -77,6 +79,11 @@ class CConfigToolDlg : public QDialog {
     }
     // The pane below the tabs that shows what a save would append now.
     CLivePreview* LivePreview() const { return preview_; }
+
+    // For the preview and the hints.
+    std::string TextToAppend() override;
+    bool Shown(TextSide side) const override;
+    std::vector<CPage*> SidePages(TextSide side) const override;
 
   public slots:
     // Cancel, the close button and Escape on the window's own controls: close, after asking
@@ -112,4 +119,5 @@ class CConfigToolDlg : public QDialog {
     QSplitter* split_ = nullptr;  // the tabs above, the live preview below
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;
+    ControlHints* hints_ = nullptr;
 };

@@ -187,4 +187,3 @@ void CLivePreview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (stale_) Schedule();
 }
-

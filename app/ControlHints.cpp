@@ -35,9 +35,9 @@ void ControlHints::Watch(CPage* page) {
         QWidget* control = page->Control(bound.id);
         if (!control) continue;
         control->installEventFilter(this);
-        const bool valued = bound.edit && ((bound.style.upper && bound.style.maxLength == 6) ||
-                                           bound.style.maxValue > 0 ||
-                                           IsNameBox(source_.Form(), bound));
+        const bool valued =
+            bound.edit && ((bound.style.upper && bound.style.maxLength == 6) ||
+                           bound.style.maxValue > 0 || IsNameBox(source_.Form(), bound));
         if (!valued) continue;
         const int id = bound.id;
         connect(static_cast<QLineEdit*>(control), &QLineEdit::textChanged, this,

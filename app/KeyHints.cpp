@@ -129,13 +129,15 @@ KeyHint FindKeyHint(const HintSource& source, CPage* page, int id, bool conditio
 QString KeyHintText(const KeyHint& hint) {
     const KeyFound& found = hint.found;
     if (!found.found) return {};
-    const QString defaults = QStringLiteral(" (default %1)").arg(Shown(found.byDefault, hint.check));
+    const QString defaults =
+        QStringLiteral(" (default %1)").arg(Shown(found.byDefault, hint.check));
     if (found.prefix)
         return QStringLiteral("Gives the prefix of every key of the %1 text%2.")
             .arg(hint.side == TextSide::Taskbar ? QStringLiteral("taskbar")
                                                 : QStringLiteral("label"),
                  defaults);
-    QString text = QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults);
+    QString text =
+        QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults);
     text += found.written ? QStringLiteral("Written now.")
                           : QStringLiteral("Not written now: %1.").arg(hint.why);
     return text;

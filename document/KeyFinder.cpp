@@ -135,7 +135,7 @@ void Take(KeyFound& hint, const Found& found) {
 }  // namespace
 
 std::string SideText(const FormSettings& form, TextSide side) {
-    return side == TextSide::Label ? FormLabelText(form) : FormTaskbarText(form);
+    return side == TextSide::Label ? AssembleLabelText(form) : AssembleTaskbarText(form);
 }
 
 std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side) {

@@ -68,7 +68,7 @@ class LivePreviewTest : public ::testing::Test {
     }
     // The texts the pages' fields make as they are, without reading any control.
     std::string FieldTexts() {
-        return FormLabelText(window.Form()) + FormTaskbarText(window.Form());
+        return AssembleLabelText(window.Form()) + AssembleTaskbarText(window.Form());
     }
     CConfigToolDlg window;
 };
