@@ -9,6 +9,8 @@
 #include <array>
 #include <type_traits>
 
+#include "document/LineBreaks.h"
+
 namespace {
 template <class T>
 struct IsStdArray : std::false_type {};
@@ -34,24 +36,6 @@ QJsonObject ToJson(S& settings) {
     return object;
 }
 
-// A line break of any kind that a text box would show as one.
-bool HasLineBreak(const QString& text) {
-    for (QChar c : text)
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return true;
-    return false;
-}
-
-// List fields hold CR LF line ends, whatever the file's editor wrote.
-std::string WithCrLf(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(u'\r', u'\n')
-        .replace(QChar::LineSeparator, u'\n')
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(u'\n', QStringLiteral("\r\n"));
-    return text.toStdString();
-}
-
 // Reads the known keys of object into settings; false with the problem on the first wrong value.
 template <class S>
 bool FromJson(const QJsonObject& object, S& settings, const QString& where, FormRead& result) {
@@ -75,12 +59,14 @@ bool FromJson(const QJsonObject& object, S& settings, const QString& where, Form
             if (!v.isString()) return fail("must be a text in quotes");
             const QString text = v.toString();
             if (text.contains(QChar(0))) return fail("holds a NUL character");
+            const std::string utf8 = text.toStdString();
             if (IsListField(name)) {
-                value = WithCrLf(text);
+                // List fields hold CR LF line ends, whatever the file's editor wrote.
+                value = WithCrLfLineEnds(utf8);
             } else {
                 // It would split its setting line in two.
-                if (HasLineBreak(text)) return fail("holds a line break");
-                value = text.toStdString();
+                if (HasLineBreak(utf8)) return fail("holds a line break");
+                value = utf8;
             }
         } else {
             static_assert(IsStdArray<T>::value);

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "document/LineBreaks.h"
 #include "pages/EditRules.h"
 #include "widgets/CComboBox.h"
 
@@ -21,19 +22,17 @@ std::string ToField(const QString& s) {
     return s.toStdString();
 }
 
-// Multi-line boxes show lines; their fields hold CR LF line ends. Every character the box shows
-// as a line end ends a line: LF, CR LF, a lone CR, and the line and paragraph separators that
-// Shift+Enter and pasted text bring. Left in, one of those would join two setting lines in the
-// file. One pass that copies the runs between line ends, so that a list of many thousand lines
-// costs in proportion to its length.
+// Multi-line boxes show lines; their fields hold CR LF line ends. Every line end (IsLineBreak: a
+// lone CR, CR LF, and the separators that Shift+Enter and pasted text bring) ends a line. Left
+// in, one of those would join two setting lines in the file. One pass that copies the runs
+// between line ends, so that a list of many thousand lines costs in proportion to its length.
 QString WithLineEnds(QStringView text, QStringView end) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != u'\n' && c != u'\r' && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
-            continue;
+        if (!IsLineBreak(c.unicode())) continue;
         out.append(text.mid(from, i - from)).append(end);
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         from = i + 1;

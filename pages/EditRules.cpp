@@ -4,23 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "document/LineBreaks.h"
+
 namespace {
-// Every character that ends a line somewhere: a word processor's soft line break pastes as a
-// vertical tab, and text from the web or other systems brings NEL and the Unicode separators.
-bool IsLineBreak(QChar c) {
-    switch (c.unicode()) {
-        case u'\n':
-        case u'\r':
-        case u'\v':
-        case u'\f':
-        case 0x85:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Control characters other than the tab have no place in a setting line.
 bool IsDropped(QChar c) {
@@ -29,7 +15,7 @@ bool IsDropped(QChar c) {
 
 qsizetype FirstLineBreak(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (IsLineBreak(text[i])) return i;
+        if (IsLineBreak(text[i].unicode())) return i;
     return -1;
 }
 

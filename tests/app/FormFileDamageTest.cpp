@@ -77,6 +77,11 @@ const Damage kDamages[] = {
      "LabelMain.LabelName must be a text in quotes"},
     {"LineBreakInOneLine", [] { return WithValue("LabelName", R"("Clock\r\nEvilKey 1")"); },
      "LabelMain.LabelName holds a line break"},
+    // The window's boxes cut a line at these too, so a form may not smuggle one past them.
+    {"VerticalTabInOneLine", [] { return WithValue("LabelName", R"("Clock\u000bEvilKey 1")"); },
+     "LabelMain.LabelName holds a line break"},
+    {"NextLineInOneLine", [] { return WithValue("Text", R"("a\u0085b")"); },
+     "LabelText.Text holds a line break"},
     {"PageNotObject", [] { return WithPage("TaskEvents", QJsonArray()); },
      "TaskEvents must be a set of fields in braces"},
     {"UnknownModule", [] { return WithValue("ModuleType", "\"Tesel\""); },
@@ -209,7 +214,7 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
     const QByteArray bytes = R"({"Format": "Corvid Config Tool form", "Version": 1,
         "Theme": "dark",
         "LabelMain": {"LabelName": "Clock", "Colour": "red"},
-        "LabelHook": {"HookedLabels": "*Label A\n*Label B"},
+        "LabelHook": {"HookedLabels": "*Label A\n*Label B\u000b*Label C\u2029*Label D"},
         "TaskButton": {"Sets": [{}, {"ButtonImage": "active.bmp"}]}})";
     FormSettings form;
     form.labelMain.Ghosted = 1;  // not in the file: back to the default
@@ -220,7 +225,7 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
     EXPECT_EQ(form.labelMain.LabelName, "Clock");
     EXPECT_EQ(form.labelMain.Ghosted, 0);
     EXPECT_EQ(form.ModuleType, "Tessel");
-    EXPECT_EQ(form.labelHook.HookedLabels, "*Label A\r\n*Label B");
+    EXPECT_EQ(form.labelHook.HookedLabels, "*Label A\r\n*Label B\r\n*Label C\r\n*Label D");
     EXPECT_EQ(form.taskButton.Sets[1].ButtonImage, "active.bmp");
     EXPECT_EQ(form.taskButton.Sets[4].ButtonHueIntensity, "255");  // the hover set's default
 }

@@ -304,6 +304,8 @@ TEST_F(PageBaseTest, LineEndsNextToEachOtherAndAtTheEndsEachEndALine) {
         {"\rone\r", "\r\none\r\n"},
         {"\r\n\r\n", "\r\n\r\n"},
         {"a\nb\r\nc\rd\u2028e", "a\r\nb\r\nc\r\nd\r\ne"},  // U+2028 too
+        // Each line end a one-line box cuts at ends a line here too.
+        {"a\vb\fc\u0085d\u2029e", "a\r\nb\r\nc\r\nd\r\ne"},
         {"no line end", "no line end"},
         {"", ""},
     };
