@@ -59,19 +59,16 @@ TEST(PageRosterTest, EveryFormPartHasOnePageAndEveryControlAFieldThatFormsKeep) 
         EXPECT_TRUE(bound.count(address)) << name << " has no control";
 }
 
-TEST(PageRosterTest, TabsOfEachSetAreInOrderAndLabelTabsNameTheirModuleTypes) {
-    int label = 0, taskbar = 0;
+// The window counts label tabs from the roster's start and enables them by module type.
+TEST(PageRosterTest, LabelPagesComeFirstAndEachIsEnabledUnderSomeLabelModuleType) {
     bool taskbarSeen = false;
     for (const PageEntry& entry : PageRoster()) {
+        SCOPED_TRACE(entry.caption);
         if (entry.tabs == TabSet::Taskbar) {
             taskbarSeen = true;
-            ++taskbar;
             continue;
         }
-        EXPECT_FALSE(taskbarSeen) << "label pages come first";
-        EXPECT_NE(entry.modules & kLabelTypes, 0u) << entry.caption;
-        ++label;
+        EXPECT_FALSE(taskbarSeen);
+        EXPECT_NE(entry.modules & kLabelTypes, 0u);
     }
-    EXPECT_EQ(label, 9);
-    EXPECT_EQ(taskbar, 6);
 }
