@@ -13,8 +13,12 @@
 
 namespace {
 
-constexpr int kLabelReferenceTab = 8;
-constexpr int kTaskReferenceTab = 5;
+// The tab that shows page.
+int TabOf(CStateTabCtrl* tabs, QWidget* page) {
+    for (int i = 0; i < tabs->Count(); ++i)
+        if (tabs->Page(i) == page) return i;
+    return -1;
+}
 
 // The texts as the user must see them, one string per line.
 const std::vector<std::string> kBangCommands = {
@@ -260,10 +264,10 @@ class ReferencePagesTest : public ::testing::Test {
     void SetUp() override { window.show(); }
     // Both pages on screen once, so that they have filled their boxes.
     void OpenBothPages() {
-        gui::ClickTab(window.LabelTabs(), kLabelReferenceTab);
+        gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
         ASSERT_TRUE(label->isVisible());
         gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Dockline");
-        gui::ClickTab(window.TaskbarTabs(), kTaskReferenceTab);
+        gui::ClickTab(window.TaskbarTabs(), TabOf(window.TaskbarTabs(), taskbar));
         ASSERT_TRUE(taskbar->isVisible());
     }
     QPlainTextEdit* Box(QWidget* page, int id) { return gui::Control<QPlainTextEdit>(page, id); }
@@ -310,7 +314,7 @@ TEST_F(ReferencePagesTest, EditingAReferenceTextChangesNoOutput) {
     EXPECT_EQ(window.BuildTaskbarText(), taskbarText);
 
     gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Tessel");
-    gui::ClickTab(window.LabelTabs(), kLabelReferenceTab);
+    gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
     ASSERT_TRUE(label->isVisible());
     const std::string labelText = window.BuildLabelText(false);
     for (int id : {1142, 1143, 1144, 1162}) {
