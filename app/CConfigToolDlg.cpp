@@ -172,28 +172,28 @@ void CConfigToolDlg::InsertPage(CStateTabCtrl* tabs, CPage* page, const char* ca
     connect(page, &CPage::ControlsBuilt, tabs, [tabs, page] { tabs->ChainAfterTabs(page); });
 }
 
-std::vector<CPage*> CConfigToolDlg::FormPages(TabSet tabs) const {
+std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
     std::vector<CPage*> pages;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const PageEntry& entry = PageRoster()[i];
-        if (entry.tabs == tabs && entry.part(form_)) pages.push_back(pages_[i]);
+        if (entry.tabs == side && entry.part(form_)) pages.push_back(pages_[i]);
     }
     return pages;
 }
 
-void CConfigToolDlg::ReadPages(TabSet tabs) {
-    for (CPage* page : FormPages(tabs)) page->ReadControls();
+void CConfigToolDlg::ReadPages(TextSide side) {
+    for (CPage* page : SidePages(side)) page->ReadControls();
 }
 
 std::string CConfigToolDlg::BuildLabelText(bool remember) {
-    ReadPages(TabSet::Label);
+    ReadPages(TextSide::Label);
     std::string text = AssembleLabelText(form_);
     if (remember) LabelSnapshot = text;
     return text;
 }
 
 std::string CConfigToolDlg::BuildTaskbarText() {
-    ReadPages(TabSet::Taskbar);
+    ReadPages(TextSide::Taskbar);
     return AssembleTaskbarText(form_);
 }
 
@@ -286,7 +286,7 @@ void CConfigToolDlg::ModuleChanged() {
     // The type's tabs, then its first one; then the pages that follow the type.
     int first = -1;
     for (std::size_t i = 0, tab = 0; i < pages_.size(); ++i) {
-        if (PageRoster()[i].tabs != TabSet::Label) continue;
+        if (PageRoster()[i].tabs != TextSide::Label) continue;
         const bool enabled = (PageRoster()[i].modules & type) != 0;
         labelTabs_->SetTabEnabled(int(tab), enabled ? 1 : 0);
         if (enabled && first < 0) first = int(tab);
@@ -294,7 +294,7 @@ void CConfigToolDlg::ModuleChanged() {
     }
     labelTabs_->SelectTab(first);
     for (std::size_t i = 0; i < pages_.size(); ++i)
-        if (PageRoster()[i].tabs == TabSet::Label) pages_[i]->ModuleTypeChanged(ModuleType);
+        if (PageRoster()[i].tabs == TextSide::Label) pages_[i]->ModuleTypeChanged(ModuleType);
     PutFields();
 }
 
@@ -312,13 +312,9 @@ bool CConfigToolDlg::Shown(TextSide side) const {
     return (side == TextSide::Label ? ShowSaveLabel : ShowSaveTaskbar) == 1;
 }
 
-std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
-    return FormPages(side == TextSide::Label ? TabSet::Label : TabSet::Taskbar);
-}
-
 void CConfigToolDlg::CreatePreview() {
     preview_ = new CLivePreview(this, *this);
-    hints_ = new ControlHints(this, *this);
+    new ControlHints(this, *this);
     // The window's own controls that change the texts.
     if (auto* module = qobject_cast<QComboBox*>(Control(1262)))
         connect(module, &QComboBox::currentIndexChanged, preview_, &CLivePreview::Schedule);
@@ -353,8 +349,8 @@ bool CConfigToolDlg::SettingsChanged() {
 
 FormSettings CConfigToolDlg::CollectForm() {
     ReadControls();
-    ReadPages(TabSet::Label);
-    ReadPages(TabSet::Taskbar);
+    ReadPages(TextSide::Label);
+    ReadPages(TextSide::Taskbar);
     return form_;
 }
 

@@ -12,7 +12,6 @@
 #include "pages/PageRoster.h"
 
 class CLivePreview;
-class ControlHints;
 class QMenu;
 class QSplitter;
 class CStateTabCtrl;
@@ -60,16 +59,13 @@ class CConfigToolDlg : public QDialog, public HintSource {
     CStateTabCtrl* LabelTabs() const { return labelTabs_; }
     CStateTabCtrl* TaskbarTabs() const { return taskbarTabs_; }
 
-    CStateTabCtrl* Tabs(TabSet tabs) const {
-        return tabs == TabSet::Label ? labelTabs_ : taskbarTabs_;
+    // The tab set of the pages that feed the text.
+    CStateTabCtrl* Tabs(TextSide side) const {
+        return side == TextSide::Label ? labelTabs_ : taskbarTabs_;
     }
 
     // The form as the pages last read it.
     const FormSettings& Form() const override { return form_; }
-    // Every page, in the roster's order.
-    const std::vector<CPage*>& Pages() const { return pages_; }
-    // The pages of a tab set that edit a part of the form, in tab order.
-    std::vector<CPage*> FormPages(TabSet tabs) const;
     // The page of class P.
     template <class P>
     P* Page() const {
@@ -83,6 +79,7 @@ class CConfigToolDlg : public QDialog, public HintSource {
     // For the preview and the hints.
     std::string TextToAppend() override;
     bool Shown(TextSide side) const override;
+    // The pages of the side's tab set that edit a part of the form, in tab order.
     std::vector<CPage*> SidePages(TextSide side) const override;
 
   public slots:
@@ -100,7 +97,7 @@ class CConfigToolDlg : public QDialog, public HintSource {
     void KeepTabsAtMinimumSize();
     void InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption);
     // Make the pages of the tab set that edit the form read their controls.
-    void ReadPages(TabSet tabs);
+    void ReadPages(TextSide side);
     void Search();
     void SaveToConfigFile(bool close);
     void ShowSettings();
@@ -119,5 +116,4 @@ class CConfigToolDlg : public QDialog, public HintSource {
     QSplitter* split_ = nullptr;  // the tabs above, the live preview below
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;
-    ControlHints* hints_ = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "document/label/LabelFields.h"
 #include "document/taskbar/TaskbarFields.h"
 
+// The two texts a save appends, and the two tab sets of pages that feed them.
+enum class TextSide { Label, Taskbar };
+
 // Everything a form file holds: the module type and the fields of every page that writes text.
 // Each member starts at its page's default, so a form that lacks a field keeps the default.
 struct FormSettings {

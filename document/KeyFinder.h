@@ -12,9 +12,6 @@
 // changed and looking at the lines that change; when none changes, which module type or check
 // boxes leave the line out.
 
-// The two texts a save appends.
-enum class TextSide { Label, Taskbar };
-
 // The side's text as the form gives it; the label text for form.ModuleType.
 std::string SideText(const FormSettings& form, TextSide side);
 // What stands before the side's keys: the label name and the desktop prefix, or the taskbar prefix.

@@ -22,7 +22,7 @@
 namespace {
 // The entry of page class P that edits the form's member Part (none for a reference page).
 template <class P, auto Part = nullptr>
-constexpr PageEntry Page(TabSet tabs, const char* caption, unsigned modules = kLabelTypes,
+constexpr PageEntry Page(TextSide tabs, const char* caption, unsigned modules = kLabelTypes,
                          int deriveStep = 0) {
     PageEntry entry{tabs, caption, nullptr, nullptr, modules, deriveStep};
     if constexpr (std::is_null_pointer_v<decltype(Part)>) {
@@ -35,8 +35,8 @@ constexpr PageEntry Page(TabSet tabs, const char* caption, unsigned modules = kL
     return entry;
 }
 
-constexpr TabSet L = TabSet::Label;
-constexpr TabSet T = TabSet::Taskbar;
+constexpr TextSide L = TextSide::Label;
+constexpr TextSide T = TextSide::Taskbar;
 constexpr unsigned kLabelPages = kTessel | kTesselLight | kTesselLightPlinth;
 
 // The Main Settings page switches controls of the Text and Animation pages, the Label Hook page

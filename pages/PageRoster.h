@@ -8,9 +8,6 @@
 class CPage;
 class CStateTabCtrl;
 
-// The two tab sets of the main window.
-enum class TabSet { Label, Taskbar };
-
 // Label module types, as bits: the types under which a label page's tab is enabled.
 enum ModuleBits : unsigned {
     kTessel = 1,
@@ -26,7 +23,7 @@ unsigned ModuleBit(std::string_view type);
 // which pages are read, which page edits which part of the form, the key hints and the tests all
 // take the pages from here.
 struct PageEntry {
-    TabSet tabs;
+    TextSide tabs;
     const char* caption;
     // Makes the page bound to its part of form.
     CPage* (*make)(FormSettings& form);

@@ -34,8 +34,8 @@ namespace {
 using Window = CConfigToolDlg;
 
 std::vector<CPage*> Pages(Window& w) {
-    std::vector<CPage*> pages = w.FormPages(TabSet::Label);
-    for (CPage* page : w.FormPages(TabSet::Taskbar)) pages.push_back(page);
+    std::vector<CPage*> pages = w.SidePages(TextSide::Label);
+    for (CPage* page : w.SidePages(TextSide::Taskbar)) pages.push_back(page);
     return pages;
 }
 

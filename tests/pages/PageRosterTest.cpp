@@ -64,7 +64,7 @@ TEST(PageRosterTest, LabelPagesComeFirstAndEachIsEnabledUnderSomeLabelModuleType
     bool taskbarSeen = false;
     for (const PageEntry& entry : PageRoster()) {
         SCOPED_TRACE(entry.caption);
-        if (entry.tabs == TabSet::Taskbar) {
+        if (entry.tabs == TextSide::Taskbar) {
             taskbarSeen = true;
             continue;
         }
