@@ -48,6 +48,10 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     PutFields();
     CreatePages();
     BuildLabelText(true);
+    // What Open Form compares with until a form is saved or opened: the fresh window's fields,
+    // as its controls would give them back.
+    ReadPages(TextSide::Taskbar);
+    openingForm_ = form_;
     CreatePreview();
     QSize wanted(780, 700);
     // With the live preview below them, or on a low screen, the pages scroll down: give them the
@@ -181,6 +185,13 @@ std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
     return pages;
 }
 
+template <class F>
+void CConfigToolDlg::ForEachLabelTab(F each) const {
+    int tab = 0;
+    for (const PageEntry& entry : PageRoster())
+        if (entry.tabs == TextSide::Label) each(tab++, entry);
+}
+
 void CConfigToolDlg::ReadPages(TextSide side) {
     for (CPage* page : SidePages(side)) page->ReadControls();
 }
@@ -222,7 +233,9 @@ void CConfigToolDlg::reject() {
 
 void CConfigToolDlg::Search() {
     ReadControls();
-    const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath);
+    // The file the settings are appended to: it may be new, and it starts where the typed path is.
+    const QString chosen = PickFileToWrite(this, "Choose The Config File", kRcBoxFilter,
+                                           QString::fromStdString(SaveTarget(SavePath)), "Choose");
     if (!chosen.isEmpty()) SavePath = chosen.toStdString();
     PutFields();
 }
@@ -285,13 +298,11 @@ void CConfigToolDlg::ModuleChanged() {
     taskbarTabs_->hide();
     // The type's tabs, then its first one; then the pages that follow the type.
     int first = -1;
-    for (std::size_t i = 0, tab = 0; i < pages_.size(); ++i) {
-        if (PageRoster()[i].tabs != TextSide::Label) continue;
-        const bool enabled = (PageRoster()[i].modules & type) != 0;
-        labelTabs_->SetTabEnabled(int(tab), enabled ? 1 : 0);
-        if (enabled && first < 0) first = int(tab);
-        ++tab;
-    }
+    ForEachLabelTab([&](int tab, const PageEntry& entry) {
+        const bool enabled = (entry.modules & type) != 0;
+        labelTabs_->SetTabEnabled(tab, enabled ? 1 : 0);
+        if (enabled && first < 0) first = tab;
+    });
     labelTabs_->SelectTab(first);
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (PageRoster()[i].tabs == TextSide::Label) pages_[i]->ModuleTypeChanged(ModuleType);
@@ -374,14 +385,22 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
         PutFields();
         ModuleChanged();
     }
-    // The module type sets "Set Desktop"; the form says what the user made of it.
+    // The module type sets "Set Desktop"; where it leaves the box to the user, the form says what
+    // the user made of it. The desktop module's types always write the Desktop section.
     for (CPage* page : pages_) {
-        if (!page->Binds(&form_.desktop.SetDesktop)) continue;
+        if (form_.desktop.SetDesktopOptional != 1 || !page->Binds(&form_.desktop.SetDesktop))
+            continue;
         page->ReadControls();
         form_.desktop.SetDesktop = form.desktop.SetDesktop;
         page->PutFields();
     }
     for (const auto& step : steps) step.second->DeriveStates();
+    // The module type has the last word on the label tabs: a page's switch (Main Settings gives
+    // back the Text and Label Hook tabs) cannot open a tab the type takes away.
+    if (const unsigned type = ModuleBit(ModuleType))
+        ForEachLabelTab([&](int tab, const PageEntry& entry) {
+            if (!(entry.modules & type)) labelTabs_->SetTabEnabled(tab, 0);
+        });
     PutFields();
 
     BuildLabelText(true);
@@ -390,9 +409,8 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
 
 void CConfigToolDlg::SaveForm() {
     ReadControls();
-    QString path = PickFile(this, kFormFilter, FileMust::MayBeNew, FileResult::FullPath);
+    const QString path = PickFileToWrite(this, "Save Form", kFormFilter, {}, "Save", "corvidform");
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += ".corvidform";
     if (QFileInfo::exists(path)) {
         if (!AskYesNo(kToolName, path + " already exists.\nDo you want to replace it?")) return;
     }
@@ -407,10 +425,10 @@ void CConfigToolDlg::SaveForm() {
 }
 
 void CConfigToolDlg::OpenForm() {
-    // Once a form was saved or opened, what it holds is safe; before, the label text as saved.
-    const bool changed =
-        FormSnapshot.isEmpty() ? SettingsChanged() : FormBytes(CollectForm()) != FormSnapshot;
-    if (changed) {
+    // Any field the user changed since the window opened, or since a form was last saved or
+    // opened, would be lost.
+    const QByteArray now = FormBytes(CollectForm());
+    if (now != (FormSnapshot.isEmpty() ? FormBytes(openingForm_) : FormSnapshot)) {
         if (!AskYesNo(kToolName,
                       "You have changed Settings, do you really want to replace them "
                       "with a form?"))
@@ -427,14 +445,15 @@ void CConfigToolDlg::OpenForm() {
     }
     ApplyForm(form);
     if (read.warnings.empty()) return;
-    QString ignored;
-    for (const std::string& warning : read.warnings)
-        ignored += "\n" + QString::fromStdString(warning);
+    // A short notice; the entries themselves, which may be thousands, in its scrolling details.
+    QStringList ignored;
+    for (const std::string& warning : read.warnings) ignored << QString::fromStdString(warning);
     QMessageBox notice(QMessageBox::Information, kToolName,
-                       "The form " + path +
-                           " was opened; this version does not know some of "
-                           "its entries:" +
-                           ignored,
+                       QString("The form %1 was opened; this version does not know %2 of its "
+                               "entries, which were left out (Show Details lists them).")
+                           .arg(path)
+                           .arg(ignored.size()),
                        QMessageBox::Ok, this);
+    notice.setDetailedText(ignored.join(u'\n'));
     notice.exec();
 }

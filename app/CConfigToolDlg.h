@@ -98,6 +98,9 @@ class CConfigToolDlg : public QDialog, public HintSource {
     void InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption);
     // Make the pages of the tab set that edit the form read their controls.
     void ReadPages(TextSide side);
+    // each(tab, entry) for every label tab, in order.
+    template <class F>
+    void ForEachLabelTab(F each) const;
     void Search();
     void SaveToConfigFile(bool close);
     void ShowSettings();
@@ -113,6 +116,7 @@ class CConfigToolDlg : public QDialog, public HintSource {
     CStateTabCtrl* labelTabs_ = nullptr;
     CStateTabCtrl* taskbarTabs_ = nullptr;
     std::vector<CPage*> pages_;   // in the roster's order
+    FormSettings openingForm_;    // the fresh window's form
     QSplitter* split_ = nullptr;  // the tabs above, the live preview below
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;

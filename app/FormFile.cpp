@@ -9,6 +9,7 @@
 #include <array>
 #include <type_traits>
 
+#include "document/LabelDocument.h"
 #include "document/LineBreaks.h"
 
 namespace {
@@ -88,6 +89,11 @@ bool FromJson(const QJsonObject& object, S& settings, const QString& where, Form
                 ("unknown key " + where + "." + it.key() + " ignored").toStdString());
     return true;
 }
+std::string TooLarge() {
+    return QString("The file is too large for a form (a form holds at most %1 MiB)")
+        .arg(kFormMaxBytes / (1024 * 1024))
+        .toStdString();
+}
 }  // namespace
 
 QByteArray FormBytes(FormSettings form) {
@@ -101,6 +107,10 @@ QByteArray FormBytes(FormSettings form) {
 
 FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
     FormRead result;
+    if (bytes.size() > kFormMaxBytes) {
+        result.problem = TooLarge();
+        return result;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -153,6 +163,8 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
     for (auto it = root.begin(); it != root.end(); ++it)
         if (!known.contains(it.key()))
             result.warnings.push_back(("unknown key " + it.key() + " ignored").toStdString());
+    // As choosing the module type in the window does: the desktop module always has its page.
+    if (!DesktopIsOptional(read.ModuleType)) read.desktop.SetDesktop = 1;
     form = std::move(read);
     result.read = true;
     return result;
@@ -172,10 +184,8 @@ FormRead ReadFormFile(const QString& path, FormSettings& form) {
     // Read one byte past the limit to tell a file of the largest size from a larger one; a pipe
     // or device reports no size.
     const QByteArray bytes = file.read(kFormMaxBytes + 1);
-    if (bytes.size() > kFormMaxBytes || file.size() > kFormMaxBytes) {
-        result.problem = QString("The file is too large for a form (a form holds at most %1 KiB)")
-                             .arg(kFormMaxBytes / 1024)
-                             .toStdString();
+    if (file.size() > kFormMaxBytes) {
+        result.problem = TooLarge();
         return result;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -186,10 +196,14 @@ FormRead ReadFormFile(const QString& path, FormSettings& form) {
 }
 
 std::string WriteFormFile(const QString& path, const FormSettings& form) {
+    const QByteArray bytes = FormBytes(form);
+    // A form the tool writes must open again.
+    FormSettings back;
+    if (const FormRead read = ReadForm(bytes, back); !read.read)
+        return "The form could not be opened again: " + read.problem;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return "The file cannot be opened for writing: " + file.errorString().toStdString();
-    const QByteArray bytes = FormBytes(form);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return "The file cannot be written: " + file.errorString().toStdString();
     return {};

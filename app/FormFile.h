@@ -10,8 +10,9 @@
 // Form files: the module type and every page's fields as a small JSON document (docs/FORMS.md).
 inline constexpr const char* kFormFormat = "Corvid Config Tool form";
 inline constexpr int kFormVersion = 1;
-// A form holds a few kilobytes; anything far larger is not one, and is not read whole.
-inline constexpr qint64 kFormMaxBytes = 1024 * 1024;
+// A form holds a few kilobytes, a long list of region or hook lines a few megabytes; anything far
+// larger is not one, and is not read whole.
+inline constexpr qint64 kFormMaxBytes = 64 * 1024 * 1024;
 inline constexpr const char* kFormFilter =
     "Corvid Config Forms (*.corvidform)|*.corvidform|All Files (*)|*||";
 
@@ -27,12 +28,13 @@ struct FormRead {
 // The form as the bytes of its file.
 QByteArray FormBytes(FormSettings form);
 
-// Reads a form from its bytes. form changes only when the whole form was read: every known key
-// with a value of the right type, the rest keeping the defaults.
+// Reads a form from its bytes (at most kFormMaxBytes). form changes only when the whole form was
+// read: every known key with a value of the right type, the rest keeping the defaults.
 FormRead ReadForm(const QByteArray& bytes, FormSettings& form);
 // Reads at most kFormMaxBytes of the file at path, then as ReadForm.
 FormRead ReadFormFile(const QString& path, FormSettings& form);
 
 // Writes the form to path through a temporary file that replaces it only when complete; an empty
-// result on success, else the reason.
+// result on success, else the reason. A form that could not be read back (larger than
+// kFormMaxBytes, or a field the reader refuses) is not written.
 std::string WriteFormFile(const QString& path, const FormSettings& form);

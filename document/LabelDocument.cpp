@@ -25,6 +25,10 @@ std::string DesktopPrefix(const std::string& moduleType) {
     return {};
 }
 
+bool DesktopIsOptional(std::string_view moduleType) {
+    return moduleType != "TesselLight+Plinth" && moduleType != "Plinth";
+}
+
 std::string AssembleLabelText(const FormSettings& f) {
     const std::string& type = f.ModuleType;
     const LabelMainSettings& main = f.labelMain;

@@ -10,6 +10,9 @@ void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s, const Label
 
 // "TesselDesktop" for Tessel, "Plinth" for the two Plinth types, empty otherwise.
 std::string DesktopPrefix(const std::string& moduleType);
+// Whether "Set Desktop" is the user's switch under the module type; the desktop module's two
+// types always write the Desktop section.
+bool DesktopIsOptional(std::string_view moduleType);
 
 // The label text for the form's module type: header block, the sections the type and the pages
 // allow, and four closing empty lines.

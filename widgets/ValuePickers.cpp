@@ -36,6 +36,25 @@ QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult 
     return result == FileResult::FullPath ? chosen.absoluteFilePath() : chosen.fileName();
 }
 
+QString PickFileToWrite(QWidget* parent, const QString& title, const char* filter,
+                        const QString& startAt, const QString& acceptLabel,
+                        const QString& defaultSuffix) {
+    const QFileInfo typed(startAt);
+    const QString folder = !startAt.isEmpty() && typed.absoluteDir().exists() ? typed.absolutePath()
+                                                                              : QDir::currentPath();
+    QFileDialog dialog(parent, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::Accept, acceptLabel);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setNameFilter(QtFileFilter(filter));
+    if (!startAt.isEmpty() && !typed.fileName().isEmpty()) dialog.selectFile(typed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
 std::optional<std::string> PickColour(QWidget* parent) {
     QColorDialog dialog(Qt::black, parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);

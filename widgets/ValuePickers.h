@@ -26,6 +26,15 @@ enum class FileResult { NameOnly, FullPath };
 // full path), or an empty string when the user cancels.
 QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result);
 
+// A file to write to: a save-style dialog titled title, whose button says acceptLabel, in which a
+// new name may be typed. It starts in the folder of startAt (a path typed before) when that folder
+// exists, else in the working folder; a name typed without a suffix gets defaultSuffix. Replacing
+// an existing file is for the caller to ask about. Returns the full path, or an empty string when
+// the user cancels.
+QString PickFileToWrite(QWidget* parent, const QString& title, const char* filter,
+                        const QString& startAt, const QString& acceptLabel,
+                        const QString& defaultSuffix = {});
+
 // The colour dialog, opened on black. Returns the colour as RRGGBB in lower-case hexadecimal, or
 // nothing when the user cancels.
 std::optional<std::string> PickColour(QWidget* parent);

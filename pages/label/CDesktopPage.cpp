@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "document/LabelDocument.h"
+
 namespace {
 constexpr int kSetDesktop = 1124;
 // "Desktop Alpha Transparency", "Desktop Cursor", "Search Cursor", "Remember Position": keys the
@@ -163,7 +165,7 @@ void CDesktopPage::OnSearchConfigFile() {
 }
 
 void CDesktopPage::ModuleTypeChanged(const std::string& type) {
-    const bool plinth = type == "TesselLight+Plinth" || type == "Plinth";
+    const bool plinth = !DesktopIsOptional(type);
     EnableControl(kSetDesktop, type == "Tessel");
     // The fields go back into the controls below: read them first, or whatever was typed on the
     // page since it was last read would be replaced by older values.

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -231,6 +232,27 @@ TEST_F(MainWindowTest, SearchTakesTheFullPathOfANewFileAndCancelKeepsThePath) {
     gui::Click(At<QPushButton>(1001));
     EXPECT_TRUE(cancel->answered);
     EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
+}
+
+// The file to save into may be new: a save-style dialog that says "Choose" and starts in the
+// folder of the path typed so far.
+TEST_F(MainWindowTest, SearchIsASaveStyleDialogThatStartsAtTheTypedPath) {
+    QTemporaryDir dir;
+    gui::Retype(At<QLineEdit>(1002), dir.filePath("theme.rc"));
+    QString folder, button;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    auto cancel = gui::AnswerNextDialog([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        folder = files->directory().absolutePath();
+        mode = files->acceptMode();
+        button = files->labelText(QFileDialog::Accept);
+        files->reject();
+    });
+    gui::Click(At<QPushButton>(1001));
+    ASSERT_TRUE(cancel->answered);
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(button, "Choose");
+    EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
 }
 
 TEST_F(MainWindowTest, TabOrderRunsFromTheTopRowThroughThePagesToTheBottomRow) {

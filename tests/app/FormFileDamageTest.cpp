@@ -176,6 +176,41 @@ TEST(FormFileRead, RefusesHugeFilesFoldersAndMissingFilesWithoutReadingThemWhole
     }
 }
 
+// Every form the tool writes opens again: long lists fit; a form that holds a value the reader
+// refuses (or that is larger than it reads) is not written, and the reason says so.
+TEST(FormFileWrite, WritesOnlyFormsThatOpenAgain) {
+    QTemporaryDir dir;
+    FormSettings form;
+    for (int i = 0; i < 25000; ++i)
+        form.labelRegions.RegionLines +=
+            "*LabelOnLeftClickRegion 0 10 0 10 !Execute " + std::to_string(i) + "\r\n";
+    ASSERT_GT(FormBytes(form).size(), 1024 * 1024);
+    const QString path = dir.filePath("long.corvidform");
+    ASSERT_EQ(WriteFormFile(path, form), "");
+    FormSettings back;
+    const FormRead read = ReadFormFile(path, back);
+    ASSERT_TRUE(read.read) << read.problem;
+    EXPECT_EQ(back.labelRegions.RegionLines, form.labelRegions.RegionLines);
+
+    const struct {
+        const char* name;
+        std::function<void(FormSettings&)> make;
+        const char* problem;
+    } refused[] = {
+        {"a line break in a one-line field",
+         [](FormSettings& f) { f.labelMain.LabelName = "Clock\nEvil 1"; },
+         "could not be opened again: LabelMain.LabelName holds a line break"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        FormSettings bad;
+        r.make(bad);
+        const QString written = dir.filePath(QString(r.name) + ".corvidform");
+        EXPECT_NE(WriteFormFile(written, bad).find(r.problem), std::string::npos);
+        EXPECT_FALSE(QFile::exists(written));
+    }
+}
+
 // Gives every field of the settings a value of its own, unlike its default.
 template <class S>
 void MarkEveryField(S& settings, int& count) {

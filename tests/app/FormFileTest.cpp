@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -119,6 +122,16 @@ const Change kChanges[] = {
          CPage* p = w.Page<CLabelMainPage>();
          Click(p, 1066);  // Use Alpha Map
          Retype(p, 1007, "20");
+     }},
+    // The colours under an alpha map give back the Text and Label Hook tabs; the desktop module
+    // then takes them away again, and keeps them away when the form is opened.
+    {"MainSettingsAlphaMapColoursThenPlinth",
+     [](Window& w) {
+         LabelTab(w, 0);
+         CPage* p = w.Page<CLabelMainPage>();
+         Click(p, 1066);  // Use Alpha Map
+         Click(p, 1134);  // Use Colors Instead Of Images
+         Module(w, "Plinth");
      }},
     {"Text",
      [](Window& w) {
@@ -294,5 +307,129 @@ TEST_P(FormRoundTrip, AnotherWindowOpensTheSameTextsAndStates) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, FormRoundTrip, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Open Form asks before it replaces work of any kind, also work the label text does not show;
+// a window as it opened, or as a form left it, is replaced without a question.
+TEST(FormOpenQuestion, AsksForAnyChangeSinceOpeningOrTheLastForm) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.corvidform");
+    ASSERT_EQ(WriteFormFile(path, FormSettings{}), "");
+    const Change cases[] = {
+        {"taskbar work, then back to a label module",
+         [](Window& w) {
+             TaskbarTab(w, 4);
+             Retype(w.Page<CTaskEventsPage>(), 1252, "!popup");
+             w.TaskbarTabs()->SelectTab(0);
+             Retype(w.Page<CTaskMainPage>(), 1310, "Bottom");
+             Module(w, "Tessel");
+         }},
+        {"region lines while regions are off",
+         [](Window& w) {
+             LabelTab(w, 3);
+             Retype(w.Page<CLabelRegionsPage>(), 1123, "*LabelOnLeftClickRegion 0 9 0 9 !about");
+         }},
+    };
+    for (const Change& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        w.show();
+        c.make(w);
+        auto ask = gui::AnswerMessageBox(QMessageBox::No);
+        w.findChild<QAction*>("OpenForm")->trigger();
+        ASSERT_TRUE(ask->answered);
+        EXPECT_TRUE(ask->text.contains("replace them")) << ask->text.toStdString();
+    }
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "after a form was opened" : "as the window opened");
+        Window w;
+        w.show();
+        if (opened) OpenForm(w, path);
+        auto dialog = gui::AnswerNextDialog([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+        w.findChild<QAction*>("OpenForm")->trigger();
+        ASSERT_TRUE(dialog->answered);
+        EXPECT_EQ(dialog->className, "QFileDialog");
+    }
+}
+
+// Save Form is a save dialog: its title and button say so, and a name typed without a suffix
+// gets ".corvidform".
+TEST(FormSaveDialog, IsASaveDialogThatAddsTheFormSuffix) {
+    QTemporaryDir dir;
+    Window w;
+    w.show();
+    QString title, button;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    auto seen = gui::AnswerNextDialog([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        title = files->windowTitle();
+        mode = files->acceptMode();
+        button = files->labelText(QFileDialog::Accept);
+        gui::AcceptFile(dialog, dir.filePath("theme"));
+    });
+    w.findChild<QAction*>("SaveForm")->trigger();
+    ASSERT_TRUE(seen->answered);
+    EXPECT_EQ(title, "Save Form");
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(button, "Save");
+    EXPECT_TRUE(QFile::exists(dir.filePath("theme.corvidform")));
+}
+
+// A hand-written form names the desktop module and nothing else: the module writes its Desktop
+// section, and the window shows "Set Desktop" checked, as choosing the module there does.
+TEST(FormOpenDesktopModule, ForcesSetDesktopWhateverTheFormHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plinth.corvidform");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"Format": "Corvid Config Tool form", "Version": 1, "ModuleType": "Plinth",
+                  "Desktop": {"SetDesktop": 0}})");
+    file.close();
+    FormSettings form;
+    ASSERT_TRUE(ReadFormFile(path, form).read);
+    EXPECT_NE(AssembleLabelText(form).find("Desktop Settings"), std::string::npos);
+
+    Window w;
+    w.show();
+    OpenForm(w, path);
+    auto* setDesktop = At<QAbstractButton>(w.Page<CDesktopPage>(), 1124);
+    EXPECT_TRUE(setDesktop->isChecked());
+    EXPECT_FALSE(setDesktop->isEnabled());
+    EXPECT_NE(w.BuildLabelText(false).find("Desktop Settings"), std::string::npos);
+}
+
+// Thousands of unknown entries: a short notice that fits the screen, the entries in its details.
+TEST(FormOpenNotice, ManyUnknownEntriesFitTheScreen) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("future.corvidform");
+    QByteArray bytes = FormBytes(FormSettings{});
+    QByteArray unknown;
+    for (int i = 0; i < 3000; ++i) unknown += "\"Future" + QByteArray::number(i) + "\": 1,\n";
+    bytes.insert(bytes.indexOf('{') + 1, "\n" + unknown);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Window w;
+    w.show();
+    QString details;
+    int height = 0, screen = 0;
+    auto notice = std::make_shared<std::shared_ptr<gui::SeenDialog>>();
+    auto first = gui::AnswerNextDialog([&, notice](QWidget* d) {
+        *notice = gui::AnswerNextDialog([&](QWidget* box) {
+            details = static_cast<QMessageBox*>(box)->detailedText();
+            height = box->frameGeometry().height();
+            screen = box->screen()->availableGeometry().height();
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        gui::AcceptFile(d, path);
+    });
+    w.findChild<QAction*>("OpenForm")->trigger();
+    ASSERT_TRUE(first->answered);
+    ASSERT_TRUE(*notice && (*notice)->answered);
+    EXPECT_TRUE((*notice)->text.contains("3000")) << (*notice)->text.toStdString();
+    EXPECT_EQ(details.count(u'\n'), 2999);
+    EXPECT_LE(height, screen);
+}
 
 }  // namespace
