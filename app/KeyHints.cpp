@@ -1,6 +1,7 @@
 #include "app/KeyHints.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -18,10 +19,17 @@ QString Shown(const FieldValue& value, bool check) {
     return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
 }
 
+// What a user calls a check box: its caption; for a box without one the name the page gives it
+// for screen readers, else the title of its group.
 QString CheckCaption(CPage* page, int id) {
     auto* box = qobject_cast<QCheckBox*>(page->Control(id));
     if (!box) return QString::number(id);
-    return box->text().remove(QLatin1Char('&'));
+    QString caption = box->text().remove(QLatin1Char('&')).trimmed();
+    if (caption.isEmpty()) caption = box->accessibleName().trimmed();
+    for (QWidget* up = box->parentWidget(); caption.isEmpty() && up; up = up->parentWidget())
+        if (auto* group = qobject_cast<QGroupBox*>(up))
+            caption = group->title().remove(QLatin1Char('&')).trimmed();
+    return caption.isEmpty() ? QStringLiteral("check box %1").arg(id) : caption;
 }
 
 // A check box of a page, found again by its field.
@@ -52,7 +60,8 @@ std::vector<FieldId> Fields(const std::vector<Box>& boxes) {
 QString Condition(const std::vector<Box>& boxes, FieldId field, int value) {
     const auto box = std::find_if(boxes.begin(), boxes.end(),
                                   [field](const Box& b) { return b.field == field; });
-    const QString caption = box == boxes.end() ? QString() : CheckCaption(box->page, box->id);
+    const QString caption = box == boxes.end() ? QString::fromStdString(FieldPath(field))
+                                               : CheckCaption(box->page, box->id);
     return QStringLiteral("%1 is %2")
         .arg(caption, value == 1 ? QStringLiteral("set") : QStringLiteral("clear"));
 }

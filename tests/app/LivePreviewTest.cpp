@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTextBlock>
@@ -154,6 +155,7 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
     const auto main = [](Window& w) -> CPage* { return w.Page<CLabelMainPage>(); };
     const auto desktop = [](Window& w) -> CPage* { return w.Page<CDesktopPage>(); };
     const auto button = [](Window& w) -> CPage* { return w.Page<CTaskButtonPage>(); };
+    const auto events = [](Window& w) -> CPage* { return w.Page<CLabelEventsPage>(); };
     const auto none = [](Window&) {};
     const auto hoverImage = [](Window& w) {
         gui::Retype(w.Page<CLabelMainPage>()->Control(1010), "h.png");
@@ -189,6 +191,10 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         {"Dockline", "Bar", none, button, 1229,
          "Writes BarActiveButtonImageLeftEdge (default \"0\").\nNot written now: left out while "
          "Use One Image For All Buttons is set and Use Active Button is clear."},
+        // The click-kind box has no caption: its group's title names it.
+        {"Tessel", "Clock", none, events, 1006,
+         "Writes ClockOnLeftDoubleClick (default empty).\nNot written now: left out while Left "
+         "Click Actions is set."},
     };
     window.hide();
     for (const Case& c : cases) {
@@ -201,6 +207,36 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         gui::Retype(named->Control(dockline ? 1310 : 1006), c.name);
         c.setUp(w);
         EXPECT_EQ(ToolTip(c.page(w)->Control(c.id)), c.tip) << c.module << " " << c.id;
+    }
+}
+
+// Every control of every page, in a few states of the window: a hint names every check box it
+// gives as a reason.
+TEST_F(LivePreviewTest, NoHintLeavesABoxUnnamed) {
+    const QRegularExpression unnamed(QStringLiteral("(while|and|,) +(is|are) (set|clear)"));
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"as opened", [] {}},
+        {"ghosted, named Clock, with a region line",
+         [&] {
+             CPage* main = window.Page<CLabelMainPage>();
+             gui::Retype(main->Control(1006), "Clock");
+             gui::Click(main->Control(1036));
+             gui::Type(window.Page<CLabelRegionsPage>()->Control(1123),
+                       "*ClockOnLeftClickRegion  1 2 3 4 !none");
+         }},
+        {"TesselLight", [&] { ChooseModule("TesselLight"); }},
+    };
+    for (const auto& [state, setUp] : states) {
+        setUp();
+        for (TextSide side : {TextSide::Label, TextSide::Taskbar})
+            for (CPage* page : window.SidePages(side))
+                for (const ControlBinder::BoundField& bound : page->BoundFields()) {
+                    const QString tip = ToolTip(page->Control(bound.id));
+                    const QString where =
+                        QStringLiteral("%1 %2 %3: ").arg(state, page->objectName()).arg(bound.id) +
+                        tip;
+                    EXPECT_FALSE(tip.contains(unnamed)) << where.toStdString();
+                }
     }
 }
 
