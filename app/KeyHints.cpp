@@ -75,6 +75,8 @@ QString Why(const KeyFound& found, TextSide side, const FormSettings& form,
                                              : QStringLiteral("Show/Save Taskbar"));
         case KeyFound::Why::BoxClear:
             return QStringLiteral("left out while the box is clear");
+        case KeyFound::Why::NoLines:
+            return QStringLiteral("the box holds no lines");
         case KeyFound::Why::HoldsDefault:
             return QStringLiteral("left out while it holds its default");
         case KeyFound::Why::ThisValue:
@@ -145,11 +147,17 @@ QString KeyHintText(const KeyHint& hint) {
             .arg(hint.side == TextSide::Taskbar ? QStringLiteral("taskbar")
                                                 : QStringLiteral("label"),
                  defaults);
-    QString text =
-        QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults);
-    text += found.written ? QStringLiteral("Written now.")
-                          : QStringLiteral("Not written now: %1.").arg(hint.why);
-    return text;
+    const QString notNow = QStringLiteral("Not written now: %1.").arg(hint.why);
+    if (found.lines) {
+        // A list's lines have no key of their own and no default worth naming.
+        QString text = found.section.empty()
+                           ? QStringLiteral("Writes each line as it stands.\n")
+                           : QStringLiteral("Writes each line as it stands, in the %1 section.\n")
+                                 .arg(QString::fromStdString(found.section));
+        return text + (found.written ? QStringLiteral("Written now.") : notNow);
+    }
+    return QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults) +
+           (found.written ? QStringLiteral("Written now.") : notNow);
 }
 
 bool IsNameBox(const FormSettings& form, const ControlBinder::BoundField& bound) {

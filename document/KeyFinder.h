@@ -12,6 +12,10 @@
 // changed and looking at the lines that change; when none changes, which module type or check
 // boxes leave the line out.
 
+// A value no writer writes by itself, tried on text fields to find the lines they feed. It is
+// never part of an answer.
+inline constexpr std::string_view kKeyProbe = "Qz7Probe";
+
 // The side's text as the form gives it; the label text for form.ModuleType.
 std::string SideText(const FormSettings& form, TextSide side);
 // What stands before the side's keys: the label name and the desktop prefix, or the taskbar prefix.
@@ -33,14 +37,18 @@ struct KeyQuery {
 struct KeyFound {
     bool found = false;
     bool prefix = false;  // the field gives the prefix of every key of its text
+    // A list: each of its lines is written as it stands, so there is no key; section names where.
+    bool lines = false;
     std::string key;      // as written now, prefix included
+    std::string section;  // lines: the title of the section they go into, when it has one
     FieldValue byDefault;
-    bool written = false;
+    bool written = false;  // the key's line, or the list's lines, are in the text now
     // Why a found key is not written now.
     enum class Why {
         None,
         ShowSaveClear,  // the side's Show/Save box is clear
         BoxClear,       // the field is a check box and clear
+        NoLines,        // the field is a list and empty
         HoldsDefault,
         ThisValue,   // the field's value leaves the line out
         ModuleType,  // another module type writes it; form.ModuleType does not

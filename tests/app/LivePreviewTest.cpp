@@ -16,6 +16,7 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/CLivePreview.h"
+#include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
 #include "pages/label/CDesktopPage.h"
@@ -156,6 +157,9 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
     const auto desktop = [](Window& w) -> CPage* { return w.Page<CDesktopPage>(); };
     const auto button = [](Window& w) -> CPage* { return w.Page<CTaskButtonPage>(); };
     const auto events = [](Window& w) -> CPage* { return w.Page<CLabelEventsPage>(); };
+    const auto hook = [](Window& w) -> CPage* { return w.Page<CLabelHookPage>(); };
+    const auto regions = [](Window& w) -> CPage* { return w.Page<CLabelRegionsPage>(); };
+    const auto taskMain = [](Window& w) -> CPage* { return w.Page<CTaskMainPage>(); };
     const auto none = [](Window&) {};
     const auto hoverImage = [](Window& w) {
         gui::Retype(w.Page<CLabelMainPage>()->Control(1010), "h.png");
@@ -195,6 +199,17 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         {"Tessel", "Clock", none, events, 1006,
          "Writes ClockOnLeftDoubleClick (default empty).\nNot written now: left out while Left "
          "Click Actions is set."},
+        // Lists have no key: their lines go out as typed.
+        {"Tessel", "Clock", none, regions, 1123,
+         "Writes each line as it stands, in the Region Settings section.\nNot written now: left "
+         "out while Use Label Regions is clear."},
+        {"Tessel", "Clock", none, hook, 1122,
+         "Writes each line as it stands, in the Modules Hook section.\nNot written now: the box "
+         "holds no lines."},
+        {"Dockline", "",
+         [](Window& w) { gui::Type(w.Page<CTaskMainPage>()->Control(1214), "*DocklineRemove x"); },
+         taskMain, 1214,
+         "Writes each line as it stands, in the Taskbar Remove Settings section.\nWritten now."},
     };
     window.hide();
     for (const Case& c : cases) {
@@ -210,9 +225,10 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
     }
 }
 
-// Every control of every page, in a few states of the window: a hint names every check box it
-// gives as a reason.
-TEST_F(LivePreviewTest, NoHintLeavesABoxUnnamed) {
+// Every control of every page, in a few states of the window: a hint never shows the value the
+// key finder tries, and names every check box it gives as a reason.
+TEST_F(LivePreviewTest, NoHintShowsTheTrialValueOrAnUnnamedBox) {
+    const QString probe = QString::fromStdString(std::string(kKeyProbe));
     const QRegularExpression unnamed(QStringLiteral("(while|and|,) +(is|are) (set|clear)"));
     const std::vector<std::pair<const char*, std::function<void()>>> states = {
         {"as opened", [] {}},
@@ -235,6 +251,7 @@ TEST_F(LivePreviewTest, NoHintLeavesABoxUnnamed) {
                     const QString where =
                         QStringLiteral("%1 %2 %3: ").arg(state, page->objectName()).arg(bound.id) +
                         tip;
+                    EXPECT_FALSE(tip.contains(probe)) << where.toStdString();
                     EXPECT_FALSE(tip.contains(unnamed)) << where.toStdString();
                 }
     }
@@ -257,6 +274,14 @@ TEST_F(LivePreviewTest, TheLineOfTheFocusedControlIsHighlighted) {
     EXPECT_EQ(marked(), QStringList{});
     main->Control(1007)->setFocus();  // moving the focus is enough
     EXPECT_EQ(marked(), QStringList{"My ClockX \"\""});
+    // A list has no key to find its lines by: no comment or empty line is marked for it.
+    CPage* hook = window.Page<CLabelHookPage>();
+    const std::vector<CPage*> pages = window.SidePages(TextSide::Label);
+    window.LabelTabs()->SelectTab(int(std::find(pages.begin(), pages.end(), hook) - pages.begin()));
+    gui::Type(hook->Control(1122), "*My ClockModuleHook !x");
+    Followed();
+    ASSERT_EQ(QApplication::focusWidget(), hook->Control(1122));
+    EXPECT_EQ(marked(), QStringList{});
 }
 
 TEST_F(LivePreviewTest, ValueHintsMarkTheBoxAndSayWhyButWriteWhatWasTyped) {
