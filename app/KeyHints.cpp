@@ -75,6 +75,8 @@ QString Why(const KeyFound& found, TextSide side, const FormSettings& form,
                                              : QStringLiteral("Show/Save Taskbar"));
         case KeyFound::Why::BoxClear:
             return QStringLiteral("left out while the box is clear");
+        case KeyFound::Why::BoxSet:
+            return QStringLiteral("left out while the box is set");
         case KeyFound::Why::NoLines:
             return QStringLiteral("the box holds no lines");
         case KeyFound::Why::HoldsDefault:
@@ -156,7 +158,16 @@ QString KeyHintText(const KeyHint& hint) {
                                  .arg(QString::fromStdString(found.section));
         return text + (found.written ? QStringLiteral("Written now.") : notNow);
     }
-    return QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults) +
+    const QString key = QString::fromStdString(found.key);
+    if (found.leavesOut) {
+        // The second line is about the line the box leaves out, not about the box.
+        const QString text = QStringLiteral("Leaves out %1 while set%2.\n").arg(key, defaults);
+        if (found.written) return text + QStringLiteral("%1 is written now.").arg(key);
+        if (found.why == KeyFound::Why::BoxSet)
+            return text + QStringLiteral("%1 is left out now.").arg(key);
+        return text + QStringLiteral("%1 is not written now: %2.").arg(key, hint.why);
+    }
+    return QStringLiteral("Writes %1%2.\n").arg(key, defaults) +
            (found.written ? QStringLiteral("Written now.") : notNow);
 }
 

@@ -80,11 +80,12 @@ struct Found {
     bool found = false;
     bool prefix = false;
     bool lines = false;
+    bool vanishes = false;  // the key's line is in the text before the change, not after it
     std::string key;
     std::string section;
 };
 
-// The key the change makes appear or vanish between two builds.
+// The key the change makes appear or vanish between two builds; one that appears comes first.
 Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& before,
                  const std::string& after) {
     // Most trials change nothing; comparing the texts is far cheaper than comparing their lines.
@@ -93,7 +94,7 @@ Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& be
     int prefixed = 0;
     bool listed = false;
     Found best, probed;
-    const auto look = [&](const std::vector<std::string>& lines) {
+    const auto look = [&](const std::vector<std::string>& lines, bool vanishes) {
         for (const std::string& line : lines) {
             const std::string_view key = LineKey(line, prefixes);
             if (key.empty()) continue;
@@ -101,14 +102,14 @@ Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& be
             if (key.starts_with(kKeyProbe)) ++prefixed;
             if (line.starts_with(kKeyProbe)) listed = true;
             const bool holdsProbe = key.find(kKeyProbe) != std::string_view::npos;
-            Found here{true, false, false, std::string(key), {}};
+            Found here{true, false, false, vanishes, std::string(key), {}};
             if (!probed.found && !holdsProbe && line.find(kKeyProbe) != std::string::npos)
                 probed = here;
             if (!best.found && !holdsProbe) best = here;
         }
     };
-    look(changed.added);
-    look(changed.removed);
+    look(changed.added, false);
+    look(changed.removed, true);
     if (prefixed >= 2) return {.found = true, .prefix = true, .key = {}, .section = {}};
     if (listed) return {.found = true, .lines = true, .key = {}, .section = SectionOfProbe(after)};
     return probed.found ? probed : best;
@@ -162,10 +163,12 @@ class Trials {
     TextSide side_;
 };
 
-void Take(KeyFound& hint, const Found& found) {
+// clearBox: the field is a check box, clear by default.
+void Take(KeyFound& hint, const Found& found, bool clearBox) {
     hint.found = true;
     hint.prefix = found.prefix;
     hint.lines = found.lines;
+    hint.leavesOut = clearBox && found.vanishes;
     hint.key = found.key;
     hint.section = found.section;
 }
@@ -196,6 +199,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     const bool number = IsNumber(field);
     const FieldValue now = trials.Now(field);
     hint.byDefault = DefaultOf(field);
+    const bool clearBox = number && hint.byDefault == FieldValue(0);
 
     // Values to try: the other state of a check box; for a text a value no writer knows, then the
     // list's items, the default and nothing.
@@ -213,22 +217,26 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     // The prefixes stay those of the form as it is, also while other module types are tried.
     const std::vector<std::string> prefixes = SidePrefixes(form, side);
     const std::string& type = form.ModuleType;
-    // The text with changes, before and after the field takes value.
-    const auto between = [&](const std::vector<Change>& changes, std::string_view moduleType,
+    // The text with changes, before and after the field takes value; a check box goes from clear
+    // to set whatever it is now, so that the line it writes when set is told from one it takes out.
+    const auto between = [&](std::vector<Change> changes, std::string_view moduleType,
                              const FieldValue& value) {
         std::vector<Change> changed = changes;
-        changed.emplace_back(field, value);
+        changed.emplace_back(field, number ? FieldValue(1) : value);
+        if (number) changes.emplace_back(field, 0);
         return KeyBetween(prefixes, trials.Build(changes, moduleType),
                           trials.Build(changed, moduleType));
     };
     const std::string base = trials.Build({}, type);
     Found found;
     for (const FieldValue& value : tries) {
-        found = KeyBetween(prefixes, base, trials.Build({{field, value}}, type));
+        const std::string tried = trials.Build({{field, value}}, type);
+        found = number && value == FieldValue(0) ? KeyBetween(prefixes, tried, base)
+                                                 : KeyBetween(prefixes, base, tried);
         if (found.found) break;
     }
     if (found.found) {
-        Take(hint, found);
+        Take(hint, found, clearBox);
         bool inText = false;
         if (found.lines)
             inText = !std::get<std::string>(now).empty();
@@ -241,6 +249,8 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
             hint.why = Why::ShowSaveClear;
         else if (!inText && found.lines)
             hint.why = Why::NoLines;
+        else if (!inText && hint.leavesOut)
+            hint.why = Why::BoxSet;
         else if (!inText && number && std::get<int>(now) == 0)
             hint.why = Why::BoxClear;
         else if (!inText && now == hint.byDefault)
@@ -259,7 +269,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
             if (other == type) continue;
             found = between({}, other, probe);
             if (found.found) {
-                Take(hint, found);
+                Take(hint, found, clearBox);
                 hint.why = KeyFound::Why::ModuleType;
                 return hint;
             }
@@ -271,7 +281,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
         if (!found.found) continue;
         // Flipping the box may change the prefix of the key, not its name: a state set's key
         // stays the same.
-        Take(hint, found);
+        Take(hint, found, clearBox);
         hint.why = KeyFound::Why::Boxes;
         hint.boxes = {{box, value}};
         return hint;
@@ -309,7 +319,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
             fewer[i] = before[i];
             if (const Found still = writes(fewer); still.found) values = fewer, found = still;
         }
-        Take(hint, found);
+        Take(hint, found, clearBox);
         hint.why = KeyFound::Why::Boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             if (values[i] != before[i]) hint.boxes.emplace_back(boxes[i], before[i]);

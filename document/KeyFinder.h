@@ -10,7 +10,9 @@
 
 // Which setting line a field writes, found by building a text from copies of a form with the field
 // changed and looking at the lines that change; when none changes, which module type or check
-// boxes leave the line out.
+// boxes leave the line out. A check box is looked at from clear to set: a line that appears is the
+// one it writes; one that vanishes is one it leaves out when it is clear by default, and its own
+// line for the clear state otherwise ("FontSmoothing FALSE").
 
 // A value no writer writes by itself, tried on text fields to find the lines they feed. It is
 // never part of an answer.
@@ -39,6 +41,8 @@ struct KeyFound {
     bool prefix = false;  // the field gives the prefix of every key of its text
     // A list: each of its lines is written as it stands, so there is no key; section names where.
     bool lines = false;
+    // A check box, clear by default, that leaves the key's line out while set.
+    bool leavesOut = false;
     std::string key;      // as written now, prefix included
     std::string section;  // lines: the title of the section they go into, when it has one
     FieldValue byDefault;
@@ -48,6 +52,7 @@ struct KeyFound {
         None,
         ShowSaveClear,  // the side's Show/Save box is clear
         BoxClear,       // the field is a check box and clear
+        BoxSet,         // the field is a check box that leaves the line out, and set
         NoLines,        // the field is a list and empty
         HoldsDefault,
         ThisValue,   // the field's value leaves the line out

@@ -199,6 +199,11 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         {"Tessel", "Clock", none, events, 1006,
          "Writes ClockOnLeftDoubleClick (default empty).\nNot written now: left out while Left "
          "Click Actions is set."},
+        // Setting the box takes the *Label line out; it writes no line of its own.
+        {"Tessel", "Clock", none, hook, 1093,
+         "Leaves out *Label while set (default clear).\n*Label is written now."},
+        {"Tessel", "Clock", [](Window& w) { gui::Click(w.Page<CLabelHookPage>()->Control(1093)); },
+         hook, 1093, "Leaves out *Label while set (default clear).\n*Label is left out now."},
         // Lists have no key: their lines go out as typed.
         {"Tessel", "Clock", none, regions, 1123,
          "Writes each line as it stands, in the Region Settings section.\nNot written now: left "

@@ -220,6 +220,53 @@ TEST(KeyFinderTest, WhatLeavesALineOut) {
     }
 }
 
+// A check box is looked at from clear to set, whichever state it is in: a line that appears is its
+// key; a box clear by default that only takes lines out leaves its key's line out.
+TEST(KeyFinderTest, ABoxThatTakesALineOutLeavesItOut) {
+    struct Case {
+        const char* what;
+        const char* field;
+        std::function<void(FormSettings&)> setUp;
+        const char* key;
+        bool leavesOut;
+        bool written;
+        Why why;
+    };
+    const auto none = [](FormSettings&) {};
+    const Case cases[] = {
+        {"hooked into another, clear", "LabelHook.HookIntoOther", none, "*Label", true, true,
+         Why::None},
+        {"hooked into another, set", "LabelHook.HookIntoOther",
+         [](FormSettings& f) { f.labelHook.HookIntoOther = 1; }, "*Label", true, false,
+         Why::BoxSet},
+        // Plinth writes no label: Tessel is tried, and the box still leaves the line out.
+        {"hooked into another, Plinth", "LabelHook.HookIntoOther",
+         [](FormSettings& f) { f.ModuleType = "Plinth"; }, "*Label", true, false, Why::ModuleType},
+        // Setting it also takes the *Label line out; the line it adds is its key.
+        {"alpha map, set", "LabelMain.AlphaMap", [](FormSettings& f) { f.labelMain.AlphaMap = 1; },
+         "MyClockAlphaMap", false, true, Why::None},
+        {"alpha map, clear", "LabelMain.AlphaMap", none, "MyClockAlphaMap", false, false,
+         Why::BoxClear},
+        // Set by default, it writes its own line when cleared ("FontSmoothing FALSE").
+        {"font smoothing, set", "LabelText.FontSmoothing", none, "MyClockFontSmoothing", false,
+         false, Why::HoldsDefault},
+        {"font smoothing, clear", "LabelText.FontSmoothing",
+         [](FormSettings& f) { f.labelText.FontSmoothing = 0; }, "MyClockFontSmoothing", false,
+         true, Why::None},
+    };
+    for (const Case& c : cases) {
+        FormSettings form = Form();
+        c.setUp(form);
+        const KeyFound found = FindKey(form, TextSide::Label, Query(TextSide::Label, c.field));
+        ASSERT_TRUE(found.found) << c.what;
+        EXPECT_EQ(found.key, c.key) << c.what;
+        EXPECT_EQ(found.leavesOut, c.leavesOut) << c.what;
+        EXPECT_EQ(found.written, c.written) << c.what;
+        EXPECT_EQ(found.why, c.why) << c.what;
+        EXPECT_TRUE(found.boxes.empty()) << c.what;
+    }
+}
+
 // A list's lines carry no key of their own: the finder says so, and names the section they go
 // into by its title, not by a note inside it.
 TEST(KeyFinderTest, AListsLinesAreWrittenAsTheyStand) {
