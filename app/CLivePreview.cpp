@@ -154,7 +154,8 @@ void CLivePreview::HighlightFocusLine() {
     if (page) {
         const KeyHint hint = FindKeyHint(source_, page, id, false);
         const KeyFound& found = hint.found;
-        if (found.found && !found.prefix && found.written) {
+        // A list has no key to find its lines by.
+        if (found.found && !found.prefix && !found.lines && found.written) {
             const std::vector<std::string> prefixes = SidePrefixes(source_.Form(), hint.side);
             QColor colour = edit_->palette().color(QPalette::Highlight);
             colour.setAlpha(70);

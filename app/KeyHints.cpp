@@ -1,6 +1,7 @@
 #include "app/KeyHints.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -18,10 +19,17 @@ QString Shown(const FieldValue& value, bool check) {
     return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
 }
 
+// What a user calls a check box: its caption; for a box without one the name the page gives it
+// for screen readers, else the title of its group.
 QString CheckCaption(CPage* page, int id) {
     auto* box = qobject_cast<QCheckBox*>(page->Control(id));
     if (!box) return QString::number(id);
-    return box->text().remove(QLatin1Char('&'));
+    QString caption = box->text().remove(QLatin1Char('&')).trimmed();
+    if (caption.isEmpty()) caption = box->accessibleName().trimmed();
+    for (QWidget* up = box->parentWidget(); caption.isEmpty() && up; up = up->parentWidget())
+        if (auto* group = qobject_cast<QGroupBox*>(up))
+            caption = group->title().remove(QLatin1Char('&')).trimmed();
+    return caption.isEmpty() ? QStringLiteral("check box %1").arg(id) : caption;
 }
 
 // A check box of a page, found again by its field.
@@ -52,7 +60,8 @@ std::vector<FieldId> Fields(const std::vector<Box>& boxes) {
 QString Condition(const std::vector<Box>& boxes, FieldId field, int value) {
     const auto box = std::find_if(boxes.begin(), boxes.end(),
                                   [field](const Box& b) { return b.field == field; });
-    const QString caption = box == boxes.end() ? QString() : CheckCaption(box->page, box->id);
+    const QString caption = box == boxes.end() ? QString::fromStdString(FieldPath(field))
+                                               : CheckCaption(box->page, box->id);
     return QStringLiteral("%1 is %2")
         .arg(caption, value == 1 ? QStringLiteral("set") : QStringLiteral("clear"));
 }
@@ -66,6 +75,10 @@ QString Why(const KeyFound& found, TextSide side, const FormSettings& form,
                                              : QStringLiteral("Show/Save Taskbar"));
         case KeyFound::Why::BoxClear:
             return QStringLiteral("left out while the box is clear");
+        case KeyFound::Why::BoxSet:
+            return QStringLiteral("left out while the box is set");
+        case KeyFound::Why::NoLines:
+            return QStringLiteral("the box holds no lines");
         case KeyFound::Why::HoldsDefault:
             return QStringLiteral("left out while it holds its default");
         case KeyFound::Why::ThisValue:
@@ -136,11 +149,26 @@ QString KeyHintText(const KeyHint& hint) {
             .arg(hint.side == TextSide::Taskbar ? QStringLiteral("taskbar")
                                                 : QStringLiteral("label"),
                  defaults);
-    QString text =
-        QStringLiteral("Writes %1%2.\n").arg(QString::fromStdString(found.key), defaults);
-    text += found.written ? QStringLiteral("Written now.")
-                          : QStringLiteral("Not written now: %1.").arg(hint.why);
-    return text;
+    const QString notNow = QStringLiteral("Not written now: %1.").arg(hint.why);
+    if (found.lines) {
+        // A list's lines have no key of their own and no default worth naming.
+        QString text = found.section.empty()
+                           ? QStringLiteral("Writes each line as it stands.\n")
+                           : QStringLiteral("Writes each line as it stands, in the %1 section.\n")
+                                 .arg(QString::fromStdString(found.section));
+        return text + (found.written ? QStringLiteral("Written now.") : notNow);
+    }
+    const QString key = QString::fromStdString(found.key);
+    if (found.leavesOut) {
+        // The second line is about the line the box leaves out, not about the box.
+        const QString text = QStringLiteral("Leaves out %1 while set%2.\n").arg(key, defaults);
+        if (found.written) return text + QStringLiteral("%1 is written now.").arg(key);
+        if (found.why == KeyFound::Why::BoxSet)
+            return text + QStringLiteral("%1 is left out now.").arg(key);
+        return text + QStringLiteral("%1 is not written now: %2.").arg(key, hint.why);
+    }
+    return QStringLiteral("Writes %1%2.\n").arg(key, defaults) +
+           (found.written ? QStringLiteral("Written now.") : notNow);
 }
 
 bool IsNameBox(const FormSettings& form, const ControlBinder::BoundField& bound) {

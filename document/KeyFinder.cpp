@@ -13,9 +13,6 @@ namespace {
 constexpr std::array<std::string_view, 4> kLabelModuleTypes{"Tessel", "TesselLight",
                                                             "TesselLight+Plinth", "Plinth"};
 
-// A value no writer writes by itself, to find the lines a text field feeds.
-constexpr std::string_view kProbe = "Qz7Probe";
-
 // Split at CR LF.
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -32,51 +29,90 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-// Lines that one text has and the other has not (as many times as they differ), added first.
-std::vector<std::string> ChangedLines(const std::string& before, const std::string& after) {
+// Lines that one text has and the other has not, as many times as they differ.
+struct Changed {
+    std::vector<std::string> added, removed;
+};
+Changed ChangedLines(const std::string& before, const std::string& after) {
     std::map<std::string_view, int> count;
     for (std::string_view line : Lines(before)) --count[line];
     for (std::string_view line : Lines(after)) ++count[line];
-    std::vector<std::string> added, removed;
+    Changed changed;
     for (std::string_view line : Lines(after))
         if (count[line] > 0) {
             --count[line];
-            added.emplace_back(line);
+            changed.added.emplace_back(line);
         }
     for (std::string_view line : Lines(before))
         if (count[line] < 0) {
             ++count[line];
-            removed.emplace_back(line);
+            changed.removed.emplace_back(line);
         }
-    added.insert(added.end(), removed.begin(), removed.end());
-    return added;
+    return changed;
+}
+
+// The title of a section's comment line: ";Title" or "; ----Title----". Rules and the notes
+// inside a section (the shortcut file's warning) have nothing or a blank next to their dashes.
+std::string_view SectionTitle(std::string_view line) {
+    if (!line.starts_with(';')) return {};
+    line.remove_prefix(1);
+    if (line.starts_with(" -")) {
+        const std::size_t from = line.find_first_not_of('-', 1);
+        const std::size_t to = line.find_last_not_of('-');
+        if (from == std::string_view::npos || to + 1 == line.size()) return {};
+        line = line.substr(from, to + 1 - from);
+    }
+    if (line.empty() || line.front() == ' ' || line.back() == ' ') return {};
+    return line;
+}
+
+// The title of the last section that starts before the line that begins with the probe.
+std::string SectionOfProbe(std::string_view text) {
+    std::string_view title;
+    for (std::string_view line : Lines(text)) {
+        if (line.starts_with(kKeyProbe)) break;
+        if (const std::string_view t = SectionTitle(line); !t.empty()) title = t;
+    }
+    return std::string(title);
 }
 
 struct Found {
     bool found = false;
     bool prefix = false;
+    bool lines = false;
+    bool vanishes = false;  // the key's line is in the text before the change, not after it
     std::string key;
+    std::string section;
 };
 
-// The key the change makes appear or vanish between two builds.
+// The key the change makes appear or vanish between two builds; one that appears comes first.
 Found KeyBetween(const std::vector<std::string>& prefixes, const std::string& before,
                  const std::string& after) {
     // Most trials change nothing; comparing the texts is far cheaper than comparing their lines.
     if (before == after) return {};
-    const std::vector<std::string> changed = ChangedLines(before, after);
+    const Changed changed = ChangedLines(before, after);
     int prefixed = 0;
-    std::string_view best, probed;
-    for (const std::string& line : changed) {
-        const std::string_view key = LineKey(line, prefixes);
-        if (key.empty()) continue;
-        if (key.starts_with(kProbe)) ++prefixed;
-        if (probed.empty() && line.find(kProbe) != std::string::npos) probed = key;
-        if (best.empty()) best = key;
-    }
-    if (prefixed >= 2) return {true, true, {}};
-    const std::string_view key = probed.empty() ? best : probed;
-    if (key.empty()) return {};
-    return {true, false, std::string(key)};
+    bool listed = false;
+    Found best, probed;
+    const auto look = [&](const std::vector<std::string>& lines, bool vanishes) {
+        for (const std::string& line : lines) {
+            const std::string_view key = LineKey(line, prefixes);
+            if (key.empty()) continue;
+            // A key made of the value names no setting: the field is a prefix or a list.
+            if (key.starts_with(kKeyProbe)) ++prefixed;
+            if (line.starts_with(kKeyProbe)) listed = true;
+            const bool holdsProbe = key.find(kKeyProbe) != std::string_view::npos;
+            Found here{true, false, false, vanishes, std::string(key), {}};
+            if (!probed.found && !holdsProbe && line.find(kKeyProbe) != std::string::npos)
+                probed = here;
+            if (!best.found && !holdsProbe) best = here;
+        }
+    };
+    look(changed.added, false);
+    look(changed.removed, true);
+    if (prefixed >= 2) return {.found = true, .prefix = true, .key = {}, .section = {}};
+    if (listed) return {.found = true, .lines = true, .key = {}, .section = SectionOfProbe(after)};
+    return probed.found ? probed : best;
 }
 
 using Change = std::pair<FieldId, FieldValue>;
@@ -127,10 +163,14 @@ class Trials {
     TextSide side_;
 };
 
-void Take(KeyFound& hint, const Found& found) {
+// clearBox: the field is a check box, clear by default.
+void Take(KeyFound& hint, const Found& found, bool clearBox) {
     hint.found = true;
     hint.prefix = found.prefix;
+    hint.lines = found.lines;
+    hint.leavesOut = clearBox && found.vanishes;
     hint.key = found.key;
+    hint.section = found.section;
 }
 }  // namespace
 
@@ -159,6 +199,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     const bool number = IsNumber(field);
     const FieldValue now = trials.Now(field);
     hint.byDefault = DefaultOf(field);
+    const bool clearBox = number && hint.byDefault == FieldValue(0);
 
     // Values to try: the other state of a check box; for a text a value no writer knows, then the
     // list's items, the default and nothing.
@@ -166,7 +207,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     if (number) {
         tries.push_back(std::get<int>(now) == 1 ? 0 : 1);
     } else {
-        tries.push_back(std::string(kProbe));
+        tries.push_back(std::string(kKeyProbe));
         for (const std::string& item : query.items) tries.push_back(item);
         tries.push_back(hint.byDefault);
         tries.push_back(std::string());
@@ -176,21 +217,40 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     // The prefixes stay those of the form as it is, also while other module types are tried.
     const std::vector<std::string> prefixes = SidePrefixes(form, side);
     const std::string& type = form.ModuleType;
+    // The text with changes, before and after the field takes value; a check box goes from clear
+    // to set whatever it is now, so that the line it writes when set is told from one it takes out.
+    const auto between = [&](std::vector<Change> changes, std::string_view moduleType,
+                             const FieldValue& value) {
+        std::vector<Change> changed = changes;
+        changed.emplace_back(field, number ? FieldValue(1) : value);
+        if (number) changes.emplace_back(field, 0);
+        return KeyBetween(prefixes, trials.Build(changes, moduleType),
+                          trials.Build(changed, moduleType));
+    };
     const std::string base = trials.Build({}, type);
     Found found;
     for (const FieldValue& value : tries) {
-        found = KeyBetween(prefixes, base, trials.Build({{field, value}}, type));
+        const std::string tried = trials.Build({{field, value}}, type);
+        found = number && value == FieldValue(0) ? KeyBetween(prefixes, tried, base)
+                                                 : KeyBetween(prefixes, base, tried);
         if (found.found) break;
     }
     if (found.found) {
-        Take(hint, found);
+        Take(hint, found, clearBox);
         bool inText = false;
-        for (std::string_view line : Lines(base))
-            if (LineKey(line, prefixes) == found.key) inText = true;
+        if (found.lines)
+            inText = !std::get<std::string>(now).empty();
+        else
+            for (std::string_view line : Lines(base))
+                if (LineKey(line, prefixes) == found.key) inText = true;
         hint.written = inText && query.shown;
         using Why = KeyFound::Why;
         if (!query.shown)
             hint.why = Why::ShowSaveClear;
+        else if (!inText && found.lines)
+            hint.why = Why::NoLines;
+        else if (!inText && hint.leavesOut)
+            hint.why = Why::BoxSet;
         else if (!inText && number && std::get<int>(now) == 0)
             hint.why = Why::BoxClear;
         else if (!inText && now == hint.byDefault)
@@ -203,13 +263,13 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
 
     // Nothing changes now: something else leaves the line out. Try the other module types, then
     // each check box of the text flipped.
-    const Change probe{field, tries.front()};
+    const FieldValue& probe = tries.front();
     if (side == TextSide::Label)
         for (std::string_view other : kLabelModuleTypes) {
             if (other == type) continue;
-            found = KeyBetween(prefixes, trials.Build({}, other), trials.Build({probe}, other));
+            found = between({}, other, probe);
             if (found.found) {
-                Take(hint, found);
+                Take(hint, found, clearBox);
                 hint.why = KeyFound::Why::ModuleType;
                 return hint;
             }
@@ -217,12 +277,11 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     for (FieldId box : query.sideBoxes) {
         if (!IsNumber(box) || box == field) continue;
         const int value = std::get<int>(trials.Now(box));
-        const Change flip{box, value == 1 ? 0 : 1};
-        found = KeyBetween(prefixes, trials.Build({flip}, type), trials.Build({flip, probe}, type));
+        found = between({{box, value == 1 ? 0 : 1}}, type, probe);
         if (!found.found) continue;
         // Flipping the box may change the prefix of the key, not its name: a state set's key
         // stays the same.
-        Take(hint, found);
+        Take(hint, found, clearBox);
         hint.why = KeyFound::Why::Boxes;
         hint.boxes = {{box, value}};
         return hint;
@@ -241,9 +300,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     const auto writes = [&](const std::vector<int>& values) {
         std::vector<Change> flips;
         for (std::size_t i = 0; i < boxes.size(); ++i) flips.emplace_back(boxes[i], values[i]);
-        std::vector<Change> probed = flips;
-        probed.push_back(probe);
-        return KeyBetween(prefixes, trials.Build(flips, type), trials.Build(probed, type));
+        return between(flips, type, probe);
     };
     std::vector<std::vector<int>> candidates;
     for (int all : {1, 0}) {
@@ -262,7 +319,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
             fewer[i] = before[i];
             if (const Found still = writes(fewer); still.found) values = fewer, found = still;
         }
-        Take(hint, found);
+        Take(hint, found, clearBox);
         hint.why = KeyFound::Why::Boxes;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             if (values[i] != before[i]) hint.boxes.emplace_back(boxes[i], before[i]);

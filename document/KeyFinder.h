@@ -10,7 +10,13 @@
 
 // Which setting line a field writes, found by building a text from copies of a form with the field
 // changed and looking at the lines that change; when none changes, which module type or check
-// boxes leave the line out.
+// boxes leave the line out. A check box is looked at from clear to set: a line that appears is the
+// one it writes; one that vanishes is one it leaves out when it is clear by default, and its own
+// line for the clear state otherwise ("FontSmoothing FALSE").
+
+// A value no writer writes by itself, tried on text fields to find the lines they feed. It is
+// never part of an answer.
+inline constexpr std::string_view kKeyProbe = "Qz7Probe";
 
 // The side's text as the form gives it; the label text for form.ModuleType.
 std::string SideText(const FormSettings& form, TextSide side);
@@ -33,14 +39,21 @@ struct KeyQuery {
 struct KeyFound {
     bool found = false;
     bool prefix = false;  // the field gives the prefix of every key of its text
+    // A list: each of its lines is written as it stands, so there is no key; section names where.
+    bool lines = false;
+    // A check box, clear by default, that leaves the key's line out while set.
+    bool leavesOut = false;
     std::string key;      // as written now, prefix included
+    std::string section;  // lines: the title of the section they go into, when it has one
     FieldValue byDefault;
-    bool written = false;
+    bool written = false;  // the key's line, or the list's lines, are in the text now
     // Why a found key is not written now.
     enum class Why {
         None,
         ShowSaveClear,  // the side's Show/Save box is clear
         BoxClear,       // the field is a check box and clear
+        BoxSet,         // the field is a check box that leaves the line out, and set
+        NoLines,        // the field is a list and empty
         HoldsDefault,
         ThisValue,   // the field's value leaves the line out
         ModuleType,  // another module type writes it; form.ModuleType does not

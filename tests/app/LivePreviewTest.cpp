@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/CLivePreview.h"
+#include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
 #include "pages/label/CDesktopPage.h"
@@ -154,6 +156,10 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
     const auto main = [](Window& w) -> CPage* { return w.Page<CLabelMainPage>(); };
     const auto desktop = [](Window& w) -> CPage* { return w.Page<CDesktopPage>(); };
     const auto button = [](Window& w) -> CPage* { return w.Page<CTaskButtonPage>(); };
+    const auto events = [](Window& w) -> CPage* { return w.Page<CLabelEventsPage>(); };
+    const auto hook = [](Window& w) -> CPage* { return w.Page<CLabelHookPage>(); };
+    const auto regions = [](Window& w) -> CPage* { return w.Page<CLabelRegionsPage>(); };
+    const auto taskMain = [](Window& w) -> CPage* { return w.Page<CTaskMainPage>(); };
     const auto none = [](Window&) {};
     const auto hoverImage = [](Window& w) {
         gui::Retype(w.Page<CLabelMainPage>()->Control(1010), "h.png");
@@ -189,6 +195,26 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         {"Dockline", "Bar", none, button, 1229,
          "Writes BarActiveButtonImageLeftEdge (default \"0\").\nNot written now: left out while "
          "Use One Image For All Buttons is set and Use Active Button is clear."},
+        // The click-kind box has no caption: its group's title names it.
+        {"Tessel", "Clock", none, events, 1006,
+         "Writes ClockOnLeftDoubleClick (default empty).\nNot written now: left out while Left "
+         "Click Actions is set."},
+        // Setting the box takes the *Label line out; it writes no line of its own.
+        {"Tessel", "Clock", none, hook, 1093,
+         "Leaves out *Label while set (default clear).\n*Label is written now."},
+        {"Tessel", "Clock", [](Window& w) { gui::Click(w.Page<CLabelHookPage>()->Control(1093)); },
+         hook, 1093, "Leaves out *Label while set (default clear).\n*Label is left out now."},
+        // Lists have no key: their lines go out as typed.
+        {"Tessel", "Clock", none, regions, 1123,
+         "Writes each line as it stands, in the Region Settings section.\nNot written now: left "
+         "out while Use Label Regions is clear."},
+        {"Tessel", "Clock", none, hook, 1122,
+         "Writes each line as it stands, in the Modules Hook section.\nNot written now: the box "
+         "holds no lines."},
+        {"Dockline", "",
+         [](Window& w) { gui::Type(w.Page<CTaskMainPage>()->Control(1214), "*DocklineRemove x"); },
+         taskMain, 1214,
+         "Writes each line as it stands, in the Taskbar Remove Settings section.\nWritten now."},
     };
     window.hide();
     for (const Case& c : cases) {
@@ -201,6 +227,38 @@ TEST_F(LivePreviewTest, KeyHintsNameTheKeyWithThePrefixOfTheMomentAndWhyItIsLeft
         gui::Retype(named->Control(dockline ? 1310 : 1006), c.name);
         c.setUp(w);
         EXPECT_EQ(ToolTip(c.page(w)->Control(c.id)), c.tip) << c.module << " " << c.id;
+    }
+}
+
+// Every control of every page, in a few states of the window: a hint never shows the value the
+// key finder tries, and names every check box it gives as a reason.
+TEST_F(LivePreviewTest, NoHintShowsTheTrialValueOrAnUnnamedBox) {
+    const QString probe = QString::fromStdString(std::string(kKeyProbe));
+    const QRegularExpression unnamed(QStringLiteral("(while|and|,) +(is|are) (set|clear)"));
+    const std::vector<std::pair<const char*, std::function<void()>>> states = {
+        {"as opened", [] {}},
+        {"ghosted, named Clock, with a region line",
+         [&] {
+             CPage* main = window.Page<CLabelMainPage>();
+             gui::Retype(main->Control(1006), "Clock");
+             gui::Click(main->Control(1036));
+             gui::Type(window.Page<CLabelRegionsPage>()->Control(1123),
+                       "*ClockOnLeftClickRegion  1 2 3 4 !none");
+         }},
+        {"TesselLight", [&] { ChooseModule("TesselLight"); }},
+    };
+    for (const auto& [state, setUp] : states) {
+        setUp();
+        for (TextSide side : {TextSide::Label, TextSide::Taskbar})
+            for (CPage* page : window.SidePages(side))
+                for (const ControlBinder::BoundField& bound : page->BoundFields()) {
+                    const QString tip = ToolTip(page->Control(bound.id));
+                    const QString where =
+                        QStringLiteral("%1 %2 %3: ").arg(state, page->objectName()).arg(bound.id) +
+                        tip;
+                    EXPECT_FALSE(tip.contains(probe)) << where.toStdString();
+                    EXPECT_FALSE(tip.contains(unnamed)) << where.toStdString();
+                }
     }
 }
 
@@ -221,6 +279,14 @@ TEST_F(LivePreviewTest, TheLineOfTheFocusedControlIsHighlighted) {
     EXPECT_EQ(marked(), QStringList{});
     main->Control(1007)->setFocus();  // moving the focus is enough
     EXPECT_EQ(marked(), QStringList{"My ClockX \"\""});
+    // A list has no key to find its lines by: no comment or empty line is marked for it.
+    CPage* hook = window.Page<CLabelHookPage>();
+    const std::vector<CPage*> pages = window.SidePages(TextSide::Label);
+    window.LabelTabs()->SelectTab(int(std::find(pages.begin(), pages.end(), hook) - pages.begin()));
+    gui::Type(hook->Control(1122), "*My ClockModuleHook !x");
+    Followed();
+    ASSERT_EQ(QApplication::focusWidget(), hook->Control(1122));
+    EXPECT_EQ(marked(), QStringList{});
 }
 
 TEST_F(LivePreviewTest, ValueHintsMarkTheBoxAndSayWhyButWriteWhatWasTyped) {

@@ -48,6 +48,14 @@ FormSettings Form() {
     return form;
 }
 
+// "LabelMain.Ghosted=1 LabelMain.UseSolidColors=1": each box and its value now.
+std::string BoxesOf(const KeyFound& found) {
+    std::string boxes;
+    for (const auto& [box, value] : found.boxes)
+        boxes += (boxes.empty() ? "" : " ") + FieldPath(box) + "=" + std::to_string(value);
+    return boxes;
+}
+
 TEST(KeyFinderTest, TheNameFieldsGiveThePrefixOfEveryKey) {
     const std::pair<TextSide, const char*> cases[] = {
         {TextSide::Label, "LabelMain.LabelName"},
@@ -172,12 +180,6 @@ TEST(KeyFinderTest, WhatLeavesALineOut) {
          Why::Boxes, "LabelMain.Ghosted=1"},
         {"Set Desktop", TextSide::Label, "Desktop.X", [](FormSettings&) {}, "TesselDesktopX",
          Why::Boxes, "Desktop.SetDesktop=0"},
-        // A list's lines carry no key of their own: the line that changes is the probe text.
-        {"regions", TextSide::Label, "LabelRegions.RegionLines",
-         [](FormSettings& f) {
-             f.labelRegions.RegionLines = "*MyClockOnLeftClickRegion  1 2 3 4 !none\r\n";
-         },
-         "Qz7Probe", Why::Boxes, "LabelRegions.UseLabelRegions=0"},
         {"two boxes of the label page", TextSide::Label, "LabelMain.HoverImage",
          [&](FormSettings& f) {
              ghosted(f);
@@ -214,11 +216,122 @@ TEST(KeyFinderTest, WhatLeavesALineOut) {
         EXPECT_EQ(found.key, c.key) << c.what;
         EXPECT_FALSE(found.written) << c.what;
         EXPECT_EQ(found.why, c.why) << c.what;
-        std::string boxes;
-        for (const auto& [box, value] : found.boxes)
-            boxes += (boxes.empty() ? "" : " ") + FieldPath(box) + "=" + std::to_string(value);
-        EXPECT_EQ(boxes, c.boxes) << c.what;
+        EXPECT_EQ(BoxesOf(found), c.boxes) << c.what;
     }
+}
+
+// A check box is looked at from clear to set, whichever state it is in: a line that appears is its
+// key; a box clear by default that only takes lines out leaves its key's line out.
+TEST(KeyFinderTest, ABoxThatTakesALineOutLeavesItOut) {
+    struct Case {
+        const char* what;
+        const char* field;
+        std::function<void(FormSettings&)> setUp;
+        const char* key;
+        bool leavesOut;
+        bool written;
+        Why why;
+    };
+    const auto none = [](FormSettings&) {};
+    const Case cases[] = {
+        {"hooked into another, clear", "LabelHook.HookIntoOther", none, "*Label", true, true,
+         Why::None},
+        {"hooked into another, set", "LabelHook.HookIntoOther",
+         [](FormSettings& f) { f.labelHook.HookIntoOther = 1; }, "*Label", true, false,
+         Why::BoxSet},
+        // Plinth writes no label: Tessel is tried, and the box still leaves the line out.
+        {"hooked into another, Plinth", "LabelHook.HookIntoOther",
+         [](FormSettings& f) { f.ModuleType = "Plinth"; }, "*Label", true, false, Why::ModuleType},
+        // Setting it also takes the *Label line out; the line it adds is its key.
+        {"alpha map, set", "LabelMain.AlphaMap", [](FormSettings& f) { f.labelMain.AlphaMap = 1; },
+         "MyClockAlphaMap", false, true, Why::None},
+        {"alpha map, clear", "LabelMain.AlphaMap", none, "MyClockAlphaMap", false, false,
+         Why::BoxClear},
+        // Set by default, it writes its own line when cleared ("FontSmoothing FALSE").
+        {"font smoothing, set", "LabelText.FontSmoothing", none, "MyClockFontSmoothing", false,
+         false, Why::HoldsDefault},
+        {"font smoothing, clear", "LabelText.FontSmoothing",
+         [](FormSettings& f) { f.labelText.FontSmoothing = 0; }, "MyClockFontSmoothing", false,
+         true, Why::None},
+    };
+    for (const Case& c : cases) {
+        FormSettings form = Form();
+        c.setUp(form);
+        const KeyFound found = FindKey(form, TextSide::Label, Query(TextSide::Label, c.field));
+        ASSERT_TRUE(found.found) << c.what;
+        EXPECT_EQ(found.key, c.key) << c.what;
+        EXPECT_EQ(found.leavesOut, c.leavesOut) << c.what;
+        EXPECT_EQ(found.written, c.written) << c.what;
+        EXPECT_EQ(found.why, c.why) << c.what;
+        EXPECT_TRUE(found.boxes.empty()) << c.what;
+    }
+}
+
+// A list's lines carry no key of their own: the finder says so, and names the section they go
+// into by its title, not by a note inside it.
+TEST(KeyFinderTest, AListsLinesAreWrittenAsTheyStand) {
+    struct Case {
+        const char* what;
+        TextSide side;
+        const char* field;
+        std::function<void(FormSettings&)> setUp;
+        const char* section;
+        bool written;
+        Why why;
+        const char* boxes = "";
+    };
+    const Case cases[] = {
+        {"regions not used", TextSide::Label, "LabelRegions.RegionLines",
+         [](FormSettings& f) {
+             f.labelRegions.RegionLines = "*MyClockOnLeftClickRegion  1 2 3 4 !none\r\n";
+         },
+         "Region Settings", false, Why::Boxes, "LabelRegions.UseLabelRegions=0"},
+        {"regions used", TextSide::Label, "LabelRegions.RegionLines",
+         [](FormSettings& f) {
+             f.labelRegions.UseLabelRegions = 1;
+             f.labelRegions.RegionLines = "*MyClockOnLeftClickRegion  1 2 3 4 !none\r\n";
+         },
+         "Region Settings", true, Why::None},
+        {"no hooked labels", TextSide::Label, "LabelHook.HookedLabels", [](FormSettings&) {},
+         "Modules Hook", false, Why::NoLines},
+        {"shortcuts after the file's note", TextSide::Label, "Shortcuts.AddedShortcuts",
+         [](FormSettings& f) {
+             f.shortcuts.UseShortcut2 = 1;
+             f.shortcuts.ShortcutConfigFile = "shortcuts.rc";
+             f.shortcuts.AddedShortcuts = "*shortcut \"a\"\r\n";
+         },
+         "Shortcut Settings", true, Why::None},
+        {"taskbar remove", TextSide::Taskbar, "TaskMain.RemoveLines",
+         [](FormSettings& f) { f.taskMain.RemoveLines = "*DocklineRemove .none .none\r\n"; },
+         "Taskbar Remove Settings", true, Why::None},
+    };
+    for (const Case& c : cases) {
+        FormSettings form = Form();
+        c.setUp(form);
+        const KeyFound found = FindKey(form, c.side, Query(c.side, c.field));
+        ASSERT_TRUE(found.found) << c.what;
+        EXPECT_TRUE(found.lines) << c.what;
+        EXPECT_FALSE(found.prefix) << c.what;
+        EXPECT_EQ(found.key, "") << c.what;
+        EXPECT_EQ(found.section, c.section) << c.what;
+        EXPECT_EQ(found.written, c.written) << c.what;
+        EXPECT_EQ(found.why, c.why) << c.what;
+        EXPECT_EQ(BoxesOf(found), c.boxes) << c.what;
+    }
+}
+
+// Every field of both texts: the value tried on text fields is never given back as a key.
+TEST(KeyFinderTest, NoKeyHoldsTheTrialValue) {
+    FormSettings ghosted = Form();
+    ghosted.labelMain.Ghosted = 1;
+    for (const FormSettings& form : {Form(), ghosted})
+        for (int i = 0; i < FieldCount(); ++i) {
+            const std::string& path = FieldPath(FieldId{i});
+            const TextSide side = OnTaskbar(path) ? TextSide::Taskbar : TextSide::Label;
+            const KeyFound found = FindKey(form, side, Query(side, path));
+            EXPECT_EQ(found.key.find(kKeyProbe), std::string::npos) << path;
+            EXPECT_EQ(found.section.find(kKeyProbe), std::string::npos) << path;
+        }
 }
 
 TEST(KeyFinderTest, NoKeyForWhatNoLineHolds) {
