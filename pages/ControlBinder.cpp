@@ -39,11 +39,12 @@ QString WithLineEnds(QStringView text, QStringView end) {
     }
     return out.append(text.mid(from));
 }
+// Both ways drop the control characters, as the box does with what is pasted into it.
 QString ShownLines(const std::string& field) {
-    return WithLineEnds(FromField(field), u"\n");
+    return WithLineEnds(SettingCharactersOnly(FromField(field)), u"\n");
 }
 std::string FieldLines(const QString& shown) {
-    return ToField(WithLineEnds(shown, u"\r\n"));
+    return ToField(WithLineEnds(SettingCharactersOnly(shown), u"\r\n"));
 }
 
 // The box's text as typed: toPlainText() would also turn no-break spaces into blanks.
@@ -123,7 +124,7 @@ QLineEdit* ControlBinder::Edit(int id, std::string& field, EditStyle style) {
 
 QPlainTextEdit* ControlBinder::MultiEdit(int id, std::string& field, EditStyle style) {
     if (recording_) return Add(id, Kind::MultiEdit, nullptr, &field, style), nullptr;
-    auto* edit = new QPlainTextEdit(owner_);
+    auto* edit = new MultiLineEdit(owner_);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setReadOnly(style.readOnly);

@@ -294,6 +294,49 @@ TEST_F(PageBaseTest, EveryLineAMultiLineBoxShowsIsACrLfLineInItsField) {
     }
 }
 
+TEST_F(PageBaseTest, MultiLineBoxesDropControlCharactersAsOneLineBoxesDo) {
+    const auto ch = [](char16_t c) { return QString(QChar(c)); };
+    const struct {
+        const char* name;
+        QString text;
+        std::string field;
+    } cases[] = {
+        {"NUL", "*A" + ch(0) + "\n*B", "*A\r\n*B"},
+        {"ESC and BEL", "*A" + ch(0x1b) + "[31m\n*B" + ch(7), "*A[31m\r\n*B"},
+        {"DEL and C1", "*A" + ch(0x7f) + "\n" + ch(0x9b) + "*B", "*A\r\n*B"},
+        {"tab stays", "*A\t1\n*B", "*A\t1\r\n*B"},
+    };
+    auto* box = At<QPlainTextEdit>(15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = QString::fromStdString(c.field).replace("\r\n", "\n");
+        box->clear();
+        QGuiApplication::clipboard()->setText(c.text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->toPlainText(), shown);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, c.field);
+
+        box->clear();
+        QInputMethodEvent composed;
+        composed.setCommitString(c.text);
+        QCoreApplication::sendEvent(box, &composed);
+        EXPECT_EQ(box->toPlainText(), shown);
+
+        // Put by the program, and read from a page that has not made its widgets yet.
+        page.fields.Lines = c.text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(box->toPlainText(), shown);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, c.field);
+        ProbePage lazy;
+        lazy.fields.Lines = c.text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Lines, c.field);
+    }
+}
+
 TEST_F(PageBaseTest, LineEndsNextToEachOtherAndAtTheEndsEachEndALine) {
     const struct {
         const char* put;
