@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 #include "document/LineBreaks.h"
 #include "pages/EditRules.h"
@@ -107,7 +108,8 @@ QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
 
 void ControlBinder::SetUpLineEdit(QLineEdit* edit, const EditStyle& style) {
     edit->setValidator(new OneLineValidator(style.upper, edit));
-    if (style.maxLength > 0) edit->setMaxLength(style.maxLength);
+    // Without a limit of its own a box would cut at QLineEdit's 32767 characters, silently.
+    edit->setMaxLength(style.maxLength > 0 ? style.maxLength : std::numeric_limits<int>::max());
     if (style.digits) edit->installEventFilter(new DigitsOnlyFilter(edit));
     if (style.center) edit->setAlignment(Qt::AlignCenter);
     if (style.right) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

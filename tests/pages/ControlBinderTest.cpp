@@ -238,6 +238,39 @@ TEST_F(PageBaseTest, OneLineBoxesCutAtAnyLineBreakAndDropControlCharacters) {
     }
 }
 
+// A box declared without a limit takes a text of any length, as the unbuilt page's fields do.
+TEST_F(PageBaseTest, BoxesWithoutALimitKeepALongTextWhole) {
+    const std::string text = QString("0123456789").repeated(10000).toStdString() + "end";
+    auto* name = At<QLineEdit>(11);
+    auto* align = At<QComboBox>(17)->lineEdit();
+    const auto expectWhole = [&text](const std::string& field) {
+        EXPECT_EQ(field.size(), text.size());
+        EXPECT_TRUE(field == text);
+    };
+
+    page.fields.Name = page.fields.Align = text;
+    page.PutFields();
+    page.ReadControls();
+    expectWhole(page.fields.Name);
+    expectWhole(page.fields.Align);
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    for (QLineEdit* box : {name, align}) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    page.ReadControls();
+    expectWhole(page.fields.Name);
+    expectWhole(page.fields.Align);
+
+    ProbePage lazy;
+    lazy.fields.Name = lazy.fields.Align = text;
+    lazy.ReadControls();
+    expectWhole(lazy.fields.Name);
+    expectWhole(lazy.fields.Align);
+}
+
 TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     page.fields.Lines = "a\r\nb\r\n";
     page.PutFields();
