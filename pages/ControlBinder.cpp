@@ -227,7 +227,7 @@ void ControlBinder::Put(const Binding& b) {
     switch (b.kind) {
         case Kind::Edit:
             static_cast<QLineEdit*>(b.widget)->setText(
-                OneLineText(FromField(**text), b.style.upper));
+                WithinLength(OneLineText(FromField(**text), b.style.upper), b.style.maxLength));
             break;
         case Kind::MultiEdit:
             static_cast<QPlainTextEdit*>(b.widget)->setPlainText(ShownLines(**text));
@@ -261,9 +261,8 @@ void ControlBinder::Normalise(const Binding& b) {
     if (!text) return;
     switch (b.kind) {
         case Kind::Edit: {
-            QString shown = OneLineText(FromField(**text), b.style.upper);
-            if (b.style.maxLength > 0) shown.truncate(b.style.maxLength);
-            **text = ToField(shown);
+            **text = ToField(
+                WithinLength(OneLineText(FromField(**text), b.style.upper), b.style.maxLength));
             break;
         }
         case Kind::MultiEdit:

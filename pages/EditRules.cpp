@@ -16,13 +16,20 @@ qsizetype FirstLineBreak(const QString& text) {
     return -1;
 }
 
+// Half a surrogate pair is no character: a box's length limit leaves one where it cuts a pair.
+bool IsLoneSurrogate(const QString& text, qsizetype i) {
+    if (text[i].isHighSurrogate()) return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (text[i].isLowSurrogate()) return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
 // Removes the characters no setting value may hold; pos moves with the character it stood before.
 QString Kept(const QString& text, int* pos = nullptr) {
     QString kept;
     kept.reserve(text.size());
     int removedBefore = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (IsSettingCharacter(text[i].unicode()))
+        if (IsSettingCharacter(text[i].unicode()) && !IsLoneSurrogate(text, i))
             kept += text[i];
         else if (pos && i < *pos)
             ++removedBefore;
@@ -53,6 +60,14 @@ QString OneLineText(const QString& text, bool upper) {
     const qsizetype cut = FirstLineBreak(text);
     QString line = Kept(cut >= 0 ? text.left(cut) : text);
     return upper ? line.toUpper() : line;
+}
+
+QString WithinLength(QString text, int maxLength) {
+    if (maxLength <= 0 || text.size() <= maxLength) return text;
+    qsizetype end = maxLength;
+    if (text[end - 1].isHighSurrogate() && text[end].isLowSurrogate()) --end;
+    text.truncate(end);
+    return text;
 }
 
 QString SettingCharactersOnly(const QString& text) {

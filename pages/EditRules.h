@@ -10,8 +10,8 @@
 // A one-line edit never holds a line break: text that arrives with one (paste, drop, insert) is cut
 // at its first line break of any kind (LF, CR, VT, FF, NEL, U+2028, U+2029), as a one-line edit
 // control does; otherwise a pasted value would split a setting line in the user's file. Other
-// control characters but the tab are dropped (IsSettingCharacter). Upper-case edits turn every
-// letter into a capital.
+// control characters but the tab are dropped (IsSettingCharacter), and so is half a surrogate pair
+// that a length limit leaves. Upper-case edits turn every letter into a capital.
 class OneLineValidator : public QValidator {
   public:
     OneLineValidator(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
@@ -25,7 +25,12 @@ class OneLineValidator : public QValidator {
 // control characters but the tab dropped, capitals if asked.
 QString OneLineText(const QString& text, bool upper);
 
-// The text without the characters no setting value may hold; line breaks and tabs stay.
+// The text cut to a box's length limit (0: none) in UTF-16 units, as QLineEdit counts, without
+// splitting a character: a surrogate pair the limit would cut is left out whole.
+QString WithinLength(QString text, int maxLength);
+
+// The text without the characters no setting value may hold (line breaks and tabs stay) and
+// without half surrogate pairs.
 QString SettingCharactersOnly(const QString& text);
 
 // Multi-line edits keep out the same control characters: pasted, dropped and composed text loses

@@ -271,6 +271,49 @@ TEST_F(PageBaseTest, BoxesWithoutALimitKeepALongTextWhole) {
     expectWhole(lazy.fields.Align);
 }
 
+// A limit counts UTF-16 units, as QLineEdit does, and leaves out whole a pair it would cut.
+TEST_F(PageBaseTest, ALimitedBoxNeverSplitsACharacter) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;  // in the colour box, which takes six units
+    } cases[] = {
+        {"pair across the limit", "ABCDE" + smile, "ABCDE"},
+        {"pair up to the limit", "ABCD" + smile, "ABCD" + smile},
+        {"pair past the limit", "ABCDEF" + smile, "ABCDEF"},
+        {"pairs only", smile + smile + smile + smile, smile + smile + smile},
+        {"third pair across", "A" + smile + smile + smile, "A" + smile + smile},
+    };
+    auto* colour = At<QLineEdit>(12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        colour->clear();
+        QGuiApplication::clipboard()->setText(c.text);
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(colour->text(), c.kept);
+
+        page.fields.Colour = c.text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(colour->text(), c.kept);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Colour, c.kept.toStdString());
+        ProbePage lazy;
+        lazy.fields.Colour = c.text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Colour, c.kept.toStdString());
+    }
+
+    // Pasted into the middle: what fits goes in, the pair that would be cut stays out.
+    colour->setText("AB");
+    colour->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("X" + smile + smile);
+    QTest::keyClick(colour, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(colour->text(), "AX" + smile + "B");
+    EXPECT_EQ(colour->cursorPosition(), 4);
+}
+
 TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     page.fields.Lines = "a\r\nb\r\n";
     page.PutFields();
