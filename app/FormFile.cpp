@@ -11,6 +11,7 @@
 
 #include "document/LabelDocument.h"
 #include "document/LineBreaks.h"
+#include "document/SettingCharacters.h"
 
 namespace {
 template <class T>
@@ -58,9 +59,9 @@ bool FromJson(const QJsonObject& object, S& settings, const QString& where, Form
             value = v.toInt();
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!v.isString()) return fail("must be a text in quotes");
-            const QString text = v.toString();
-            if (text.contains(QChar(0))) return fail("holds a NUL character");
-            const std::string utf8 = text.toStdString();
+            // Control characters go, as the window's boxes drop them; line breaks stay for the
+            // field's own rule.
+            const std::string utf8 = WithSettingCharactersOnly(v.toString().toStdString());
             if (IsListField(name)) {
                 // List fields hold CR LF line ends, whatever the file's editor wrote.
                 value = WithCrLfLineEnds(utf8);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 #include "document/LineBreaks.h"
 #include "pages/EditRules.h"
@@ -39,11 +40,12 @@ QString WithLineEnds(QStringView text, QStringView end) {
     }
     return out.append(text.mid(from));
 }
+// Both ways drop the control characters, as the box does with what is pasted into it.
 QString ShownLines(const std::string& field) {
-    return WithLineEnds(FromField(field), u"\n");
+    return WithLineEnds(SettingCharactersOnly(FromField(field)), u"\n");
 }
 std::string FieldLines(const QString& shown) {
-    return ToField(WithLineEnds(shown, u"\r\n"));
+    return ToField(WithLineEnds(SettingCharactersOnly(shown), u"\r\n"));
 }
 
 // The box's text as typed: toPlainText() would also turn no-break spaces into blanks.
@@ -106,7 +108,8 @@ QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
 
 void ControlBinder::SetUpLineEdit(QLineEdit* edit, const EditStyle& style) {
     edit->setValidator(new OneLineValidator(style.upper, edit));
-    if (style.maxLength > 0) edit->setMaxLength(style.maxLength);
+    // Without a limit of its own a box would cut at QLineEdit's 32767 characters, silently.
+    edit->setMaxLength(style.maxLength > 0 ? style.maxLength : std::numeric_limits<int>::max());
     if (style.digits) edit->installEventFilter(new DigitsOnlyFilter(edit));
     if (style.center) edit->setAlignment(Qt::AlignCenter);
     if (style.right) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -123,7 +126,7 @@ QLineEdit* ControlBinder::Edit(int id, std::string& field, EditStyle style) {
 
 QPlainTextEdit* ControlBinder::MultiEdit(int id, std::string& field, EditStyle style) {
     if (recording_) return Add(id, Kind::MultiEdit, nullptr, &field, style), nullptr;
-    auto* edit = new QPlainTextEdit(owner_);
+    auto* edit = new MultiLineEdit(owner_);
     edit->setTabChangesFocus(true);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit->setReadOnly(style.readOnly);
@@ -224,7 +227,7 @@ void ControlBinder::Put(const Binding& b) {
     switch (b.kind) {
         case Kind::Edit:
             static_cast<QLineEdit*>(b.widget)->setText(
-                OneLineText(FromField(**text), b.style.upper));
+                WithinLength(OneLineText(FromField(**text), b.style.upper), b.style.maxLength));
             break;
         case Kind::MultiEdit:
             static_cast<QPlainTextEdit*>(b.widget)->setPlainText(ShownLines(**text));
@@ -258,9 +261,8 @@ void ControlBinder::Normalise(const Binding& b) {
     if (!text) return;
     switch (b.kind) {
         case Kind::Edit: {
-            QString shown = OneLineText(FromField(**text), b.style.upper);
-            if (b.style.maxLength > 0) shown.truncate(b.style.maxLength);
-            **text = ToField(shown);
+            **text = ToField(
+                WithinLength(OneLineText(FromField(**text), b.style.upper), b.style.maxLength));
             break;
         }
         case Kind::MultiEdit:

@@ -2,16 +2,13 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWidget>
 
 #include "document/LineBreaks.h"
+#include "document/SettingCharacters.h"
 
 namespace {
-
-// Control characters other than the tab have no place in a setting line.
-bool IsDropped(QChar c) {
-    return c.category() == QChar::Other_Control && c != u'\t';
-}
 
 qsizetype FirstLineBreak(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -19,13 +16,20 @@ qsizetype FirstLineBreak(const QString& text) {
     return -1;
 }
 
-// Removes the dropped characters; pos moves with the character it stood before.
-QString WithoutControls(const QString& text, int* pos = nullptr) {
+// Half a surrogate pair is no character: a box's length limit leaves one where it cuts a pair.
+bool IsLoneSurrogate(const QString& text, qsizetype i) {
+    if (text[i].isHighSurrogate()) return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (text[i].isLowSurrogate()) return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
+// Removes the characters no setting value may hold; pos moves with the character it stood before.
+QString Kept(const QString& text, int* pos = nullptr) {
     QString kept;
     kept.reserve(text.size());
     int removedBefore = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!IsDropped(text[i]))
+        if (IsSettingCharacter(text[i].unicode()) && !IsLoneSurrogate(text, i))
             kept += text[i];
         else if (pos && i < *pos)
             ++removedBefore;
@@ -47,15 +51,44 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const {
         input = input.left(cut) + kept;
         pos = static_cast<int>(cut);
     }
-    input = WithoutControls(input, &pos);
+    input = Kept(input, &pos);
     if (upper_) input = input.toUpper();
     return Acceptable;
 }
 
 QString OneLineText(const QString& text, bool upper) {
     const qsizetype cut = FirstLineBreak(text);
-    QString line = WithoutControls(cut >= 0 ? text.left(cut) : text);
+    QString line = Kept(cut >= 0 ? text.left(cut) : text);
     return upper ? line.toUpper() : line;
+}
+
+QString WithinLength(QString text, int maxLength) {
+    if (maxLength <= 0 || text.size() <= maxLength) return text;
+    qsizetype end = maxLength;
+    if (text[end - 1].isHighSurrogate() && text[end].isLowSurrogate()) --end;
+    text.truncate(end);
+    return text;
+}
+
+QString SettingCharactersOnly(const QString& text) {
+    return Kept(text);
+}
+
+void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    QMimeData kept;
+    kept.setText(Kept(source->text()));
+    QPlainTextEdit::insertFromMimeData(&kept);
+}
+
+void MultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString kept = Kept(commit);
+    if (kept == commit) return QPlainTextEdit::inputMethodEvent(event);
+    QInputMethodEvent cleaned(event->preeditString(), event->attributes());
+    cleaned.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cleaned);
+    event->setAccepted(cleaned.isAccepted());
 }
 
 bool DigitsOnlyFilter::eventFilter(QObject* watched, QEvent* event) {

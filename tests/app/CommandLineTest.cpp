@@ -68,6 +68,24 @@ TEST_F(CommandLine, PrintWritesBothTextsWithoutADisplay) {
     EXPECT_EQ(run.err, "");
 }
 
+// A hand-written form goes through the window's character rule: a control character is dropped,
+// a line break in a one-line field refuses the form.
+TEST_F(CommandLine, PrintDropsControlCharactersAndRefusesALineBreakInAOneLineField) {
+    form.taskMain.TaskbarName = "B\033ar";  // ESC
+    ASSERT_EQ(WriteFormFile(formPath, form), "");
+    Outcome run = Corvid({"--print", formPath});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), texts.toStdString());  // made with "Bar", every key's prefix
+
+    form.taskMain.TaskbarName = "B\var";
+    ASSERT_EQ(WriteFormFile(formPath, form), "");
+    run = Corvid({"--print", formPath});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("TaskMain.TaskbarName holds a line break"))
+        << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
     const QString rc = dir.filePath("theme.rc");
     Write(rc, "; my theme\nOldKey 1\r\n");

@@ -265,6 +265,21 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
     EXPECT_EQ(form.taskButton.Sets[4].ButtonHueIntensity, "255");  // the hover set's default
 }
 
+// Control characters are dropped from every field, as the window's boxes drop them, so a form
+// saved with them opens and gives the texts the window gives.
+TEST(FormFileRead, ControlCharactersAreDroppedFromEveryField) {
+    const QByteArray bytes = R"({"Format": "Corvid Config Tool form", "Version": 1,
+        "LabelMain": {"LabelName": "Clo\u0000ck\u001b[2J"},
+        "LabelText": {"Text": "a\u0007b\u007f\u009bc\td"},
+        "LabelHook": {"HookedLabels": "*A\u0000\u001b\n*B\u0007"}})";
+    FormSettings form;
+    const FormRead read = ReadForm(bytes, form);
+    ASSERT_TRUE(read.read) << read.problem;
+    EXPECT_EQ(form.labelMain.LabelName, "Clock[2J");
+    EXPECT_EQ(form.labelText.Text, "abc\td");
+    EXPECT_EQ(form.labelHook.HookedLabels, "*A\r\n*B");
+}
+
 // Opening renews the quit check; a change after it, even one the label text does not show, asks.
 TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     QTemporaryDir dir;

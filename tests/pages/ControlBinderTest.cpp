@@ -238,6 +238,82 @@ TEST_F(PageBaseTest, OneLineBoxesCutAtAnyLineBreakAndDropControlCharacters) {
     }
 }
 
+// A box declared without a limit takes a text of any length, as the unbuilt page's fields do.
+TEST_F(PageBaseTest, BoxesWithoutALimitKeepALongTextWhole) {
+    const std::string text = QString("0123456789").repeated(10000).toStdString() + "end";
+    auto* name = At<QLineEdit>(11);
+    auto* align = At<QComboBox>(17)->lineEdit();
+    const auto expectWhole = [&text](const std::string& field) {
+        EXPECT_EQ(field.size(), text.size());
+        EXPECT_TRUE(field == text);
+    };
+
+    page.fields.Name = page.fields.Align = text;
+    page.PutFields();
+    page.ReadControls();
+    expectWhole(page.fields.Name);
+    expectWhole(page.fields.Align);
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    for (QLineEdit* box : {name, align}) {
+        box->clear();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    page.ReadControls();
+    expectWhole(page.fields.Name);
+    expectWhole(page.fields.Align);
+
+    ProbePage lazy;
+    lazy.fields.Name = lazy.fields.Align = text;
+    lazy.ReadControls();
+    expectWhole(lazy.fields.Name);
+    expectWhole(lazy.fields.Align);
+}
+
+// A limit counts UTF-16 units, as QLineEdit does, and leaves out whole a pair it would cut.
+TEST_F(PageBaseTest, ALimitedBoxNeverSplitsACharacter) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;  // in the colour box, which takes six units
+    } cases[] = {
+        {"pair across the limit", "ABCDE" + smile, "ABCDE"},
+        {"pair up to the limit", "ABCD" + smile, "ABCD" + smile},
+        {"pair past the limit", "ABCDEF" + smile, "ABCDEF"},
+        {"pairs only", smile + smile + smile + smile, smile + smile + smile},
+        {"third pair across", "A" + smile + smile + smile, "A" + smile + smile},
+    };
+    auto* colour = At<QLineEdit>(12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        colour->clear();
+        QGuiApplication::clipboard()->setText(c.text);
+        colour->setFocus();
+        QTest::keyClick(colour, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(colour->text(), c.kept);
+
+        page.fields.Colour = c.text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(colour->text(), c.kept);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Colour, c.kept.toStdString());
+        ProbePage lazy;
+        lazy.fields.Colour = c.text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Colour, c.kept.toStdString());
+    }
+
+    // Pasted into the middle: what fits goes in, the pair that would be cut stays out.
+    colour->setText("AB");
+    colour->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("X" + smile + smile);
+    QTest::keyClick(colour, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(colour->text(), "AX" + smile + "B");
+    EXPECT_EQ(colour->cursorPosition(), 4);
+}
+
 TEST_F(PageBaseTest, MultiLineEditShowsLinesAndItsFieldHoldsCrLf) {
     page.fields.Lines = "a\r\nb\r\n";
     page.PutFields();
@@ -291,6 +367,49 @@ TEST_F(PageBaseTest, EveryLineAMultiLineBoxShowsIsACrLfLineInItsField) {
         lazy.fields.Lines = text.toStdString();
         lazy.ReadControls();
         EXPECT_EQ(lazy.fields.Lines, "one\r\ntwo");
+    }
+}
+
+TEST_F(PageBaseTest, MultiLineBoxesDropControlCharactersAsOneLineBoxesDo) {
+    const auto ch = [](char16_t c) { return QString(QChar(c)); };
+    const struct {
+        const char* name;
+        QString text;
+        std::string field;
+    } cases[] = {
+        {"NUL", "*A" + ch(0) + "\n*B", "*A\r\n*B"},
+        {"ESC and BEL", "*A" + ch(0x1b) + "[31m\n*B" + ch(7), "*A[31m\r\n*B"},
+        {"DEL and C1", "*A" + ch(0x7f) + "\n" + ch(0x9b) + "*B", "*A\r\n*B"},
+        {"tab stays", "*A\t1\n*B", "*A\t1\r\n*B"},
+    };
+    auto* box = At<QPlainTextEdit>(15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = QString::fromStdString(c.field).replace("\r\n", "\n");
+        box->clear();
+        QGuiApplication::clipboard()->setText(c.text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->toPlainText(), shown);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, c.field);
+
+        box->clear();
+        QInputMethodEvent composed;
+        composed.setCommitString(c.text);
+        QCoreApplication::sendEvent(box, &composed);
+        EXPECT_EQ(box->toPlainText(), shown);
+
+        // Put by the program, and read from a page that has not made its widgets yet.
+        page.fields.Lines = c.text.toStdString();
+        page.PutFields();
+        EXPECT_EQ(box->toPlainText(), shown);
+        page.ReadControls();
+        EXPECT_EQ(page.fields.Lines, c.field);
+        ProbePage lazy;
+        lazy.fields.Lines = c.text.toStdString();
+        lazy.ReadControls();
+        EXPECT_EQ(lazy.fields.Lines, c.field);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "app/CConfigToolDlg.h"
 #include "pages/label/CDesktopPage.h"
@@ -159,7 +160,7 @@ TEST_F(DesktopPageTest, EveryControlWithItsKindCaptionAndStyle) {
         ASSERT_NE(edit, nullptr);
         if (*e.caption) EXPECT_EQ(edit->accessibleName(), e.caption);
         EXPECT_EQ(edit->text(), e.shown);
-        EXPECT_EQ(edit->maxLength(), e.maxLength ? e.maxLength : 32767);
+        EXPECT_EQ(edit->maxLength(), e.maxLength ? e.maxLength : std::numeric_limits<int>::max());
         EXPECT_EQ(bool(edit->alignment() & Qt::AlignHCenter), e.centred);
     }
     // Keyboard rules: digits only in the two intensities, capitals in the colour boxes.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "pages/label/CLabelAnimationPage.h"
 #include "tests/pages/label/LabelPagesFixture.h"
@@ -43,8 +44,8 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
         {1028, "Hover Frame Height", 3, false, true},
         {1026, "HoverFrameLoops", 2, true, true},
         {1027, "Hover Frame Width", 3, false, true},
-        {1015, "", 32767, false, false},
-        {1021, "", 32767, false, false},
+        {1015, "", std::numeric_limits<int>::max(), false, false},
+        {1021, "", std::numeric_limits<int>::max(), false, false},
     };
     Show(kAnimationTab);
     for (const EditCase& e : edits) {

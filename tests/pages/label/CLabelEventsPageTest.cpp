@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "app/CConfigToolDlg.h"
 #include "pages/label/CLabelEventsPage.h"
@@ -73,7 +74,8 @@ TEST_F(LabelEventsPageTest, EveryControlHasItsNumberKindCaptionAndStartState) {
     for (const auto& [id, caption] : edits) {
         ASSERT_NE(At<QLineEdit>(id), nullptr) << id;
         EXPECT_EQ(At(id)->accessibleName(), caption) << id;
-        EXPECT_EQ(At<QLineEdit>(id)->maxLength(), 32767) << id;  // no limit of its own
+        EXPECT_EQ(At<QLineEdit>(id)->maxLength(), std::numeric_limits<int>::max())
+            << id;  // no limit of its own
         // Only the double click actions wait for their check boxes.
         EXPECT_EQ(At(id)->isEnabled(), id != 1006 && id != 1008 && id != 1010) << id;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,7 +120,7 @@ TEST_F(LabelTextPageTest, EveryControlWithItsKindCaptionAndStyle) {
         ASSERT_NE(edit, nullptr);
         if (*e.caption) EXPECT_EQ(edit->accessibleName(), e.caption);
         EXPECT_EQ(edit->text(), e.shown);
-        EXPECT_EQ(edit->maxLength(), e.maxLength ? e.maxLength : 32767);
+        EXPECT_EQ(edit->maxLength(), e.maxLength ? e.maxLength : std::numeric_limits<int>::max());
         EXPECT_EQ(bool(edit->alignment() & Qt::AlignHCenter), e.centred);
         // Digits-only boxes refuse a letter from the keyboard; the others take it.
         edit->setEnabled(true);

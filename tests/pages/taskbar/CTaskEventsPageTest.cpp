@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+#include <limits>
 
 #include "app/CConfigToolDlg.h"
 #include "pages/taskbar/CTaskEventsPage.h"
@@ -94,7 +95,7 @@ TEST_F(TaskEventsPageTest, ShowsEveryControlInPageOrderWithItsKindCaptionAndDefa
         EXPECT_TRUE(w->isVisible());
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             EXPECT_EQ(edit->text(), c.shown);
-            EXPECT_EQ(edit->maxLength(), 32767);  // no limit of its own
+            EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());  // no limit of its own
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             EXPECT_FALSE(combo->isEditable());
             QStringList items;
