@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -79,18 +80,45 @@ TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
     EXPECT_EQ(ReadAll(dir.filePath("new.rc")), texts);
 }
 
-TEST_F(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
-    Outcome run = Corvid({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.contains("--print <form>")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("--append <form>"));
-    run = Corvid({"--version"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.startsWith("corvid-config ")) << run.out.toStdString();
+TEST_F(CommandLine, OneDashOrAnEqualsSignSpellTheSameOption) {
+    const QStringList spellings[] = {
+        {"-print", formPath},
+        {"--print=" + formPath},
+        {"-print=" + formPath},
+    };
+    for (const QStringList& arguments : spellings) {
+        const Outcome run = Corvid(arguments);
+        EXPECT_EQ(run.status, 0) << arguments.join(' ').toStdString() << ": "
+                                 << run.err.toStdString();
+        EXPECT_EQ(run.out, texts) << arguments.join(' ').toStdString();
+    }
+    const QString rc = dir.filePath("theme.rc");
+    const Outcome run = Corvid({"-append", formPath, rc});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(rc), texts);
 }
 
-// Each mistake: a non-zero status, a message naming it on standard error, nothing on standard
-// output and the configuration file untouched.
+TEST_F(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const Outcome help = Corvid({"--help"});
+    EXPECT_EQ(help.status, 0);
+    // The program's name, not the folder it was started from.
+    EXPECT_TRUE(help.out.startsWith("Usage: corvid-config ")) << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QFileInfo(CORVID_CONFIG_EXE).path().toUtf8()));
+    for (const char* part :
+         {"--print FORM", "--append FORM RCFILE", "Exit status", "  1  ", "  2  "})
+        EXPECT_TRUE(help.out.contains(part)) << part << "\n" << help.out.toStdString();
+    for (const char* other : {"-h", "-?", "--help-all"}) {
+        const Outcome run = Corvid({other});
+        EXPECT_EQ(run.status, 0) << other;
+        EXPECT_EQ(run.out, help.out) << other;
+    }
+    const Outcome version = Corvid({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("corvid-config ")) << version.out.toStdString();
+}
+
+// Each mistake: a message naming it on standard error, nothing on standard output and the
+// configuration file untouched; 2 for arguments the tool does not take, 1 when it tried and failed.
 TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     const QString rc = dir.filePath("theme.rc");
     Write(rc, "Kept 1\r\n");
@@ -98,29 +126,45 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     Write(damaged, ReadAll(formPath).left(100));
     const QString folder = dir.filePath("folder");
     ASSERT_TRUE(QDir().mkdir(folder));
+    constexpr int failed = 1, usage = 2;
     const struct {
         QStringList arguments;
-        const char* message;
+        int status;
+        QByteArray message;
     } cases[] = {
-        {{"--print", damaged}, "The file is not a form"},
-        {{"--print", dir.filePath("missing.corvidform")}, "cannot be opened"},
-        {{"--print"}, "Missing value after '--print'"},
-        {{"--print", formPath, rc}, "--print takes only the form file"},
-        {{"--append", formPath}, "--append takes the form file and one configuration file"},
-        {{"--append", damaged, rc}, "The file is not a form"},
-        {{"--append", formPath, folder}, "settings could not be saved"},
-        {{"--print", formPath, "--append", formPath}, "either --print FORM or --append"},
-        {{"--frobnicate", "--print", formPath}, "Unknown option 'frobnicate'"},
+        {{"--print", damaged}, failed, "The file is not a form"},
+        {{"--print", dir.filePath("missing.corvidform")}, failed, "cannot be opened"},
+        {{"--append", damaged, rc}, failed, "The file is not a form"},
+        {{"--append", formPath, folder}, failed, "settings could not be saved"},
+        {{"--print"}, usage, "--print needs a form file"},
+        {{"--print", formPath, rc}, usage, "--print takes only the form file"},
+        {{"--append", formPath}, usage, "--append takes the form file and one configuration file"},
+        {{"--print", formPath, "--append", formPath}, usage, "either --print FORM or --append"},
+        {{"--print", formPath, "--print", formPath}, usage, "--print is given twice"},
+        {{"--frobnicate", "--print", formPath}, usage, "unknown option --frobnicate"},
+        {{"-prnt", formPath}, usage, "unknown option -prnt"},
+        {{"--print", formPath, "-style", "fusion"}, usage, "-style is an option of the window"},
+        // Without a display these must still name the mistake, not the missing display.
+        {{"--bogus"}, usage, "unknown option --bogus"},
+        {{rc}, usage, "unexpected argument " + rc.toUtf8()},
     };
     for (const auto& c : cases) {
         const Outcome run = Corvid(c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
-        EXPECT_NE(run.status, 0) << shown;
+        EXPECT_EQ(run.status, c.status) << shown << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << shown << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("display")) << shown << ": " << run.err.toStdString();
         EXPECT_EQ(run.out, "") << shown;
         if (run.err.contains(damaged.toUtf8())) EXPECT_TRUE(run.err.contains("damaged.corvidform"));
     }
     EXPECT_EQ(ReadAll(rc), "Kept 1\r\n");
+}
+
+// Without options the window opens, which needs a display: that is a failure, not a mistake.
+TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
+    const Outcome run = Corvid({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("no display found")) << run.err.toStdString();
 }
 
 }  // namespace
