@@ -359,6 +359,8 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
     const int optional = form_.desktop.SetDesktopOptional;  // the module type's
     form_ = form;
     form_.desktop.SetDesktopOptional = optional;
+    // The Show/Save boxes come with the form (ShowSaveLabel and ShowSaveTaskbar are form_'s);
+    // the PutFields below sets them.
 
     // Every page as freshly opened with the form's fields, then the module type as a user picks
     // it in a fresh window (which starts from Tessel's tabs), then each page's own switches, pages

@@ -21,24 +21,31 @@
 namespace {
 constexpr const char* kHelp =
     "Usage: corvid-config [--print FORM | --append FORM RCFILE]\n"
+    "                     [--label-only | --taskbar-only]\n"
     "\n"
     "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
     "Without options it opens its window.\n"
     "\n"
     "Options:\n"
-    "  --print FORM          Write the label and taskbar texts that the form gives to standard\n"
-    "                        output.\n"
+    "  --print FORM          Write the texts that the form gives to standard output.\n"
     "  --append FORM RCFILE  Append the texts that the form gives to the configuration file\n"
     "                        RCFILE, keeping everything it holds.\n"
+    "  --label-only          Write only the label text.\n"
+    "  --taskbar-only        Write only the taskbar text.\n"
     "  -h, --help            Show this help.\n"
     "  -v, --version         Show the version.\n"
+    "\n"
+    "Without --label-only or --taskbar-only the texts are the ones the window saves: the\n"
+    "label text when the form's Show/Save Label box is set, the taskbar text when its\n"
+    "Show/Save Taskbar box is.\n"
     "\n"
     "An option may also start with one dash (-print), and a value may follow \"=\"\n"
     "(--print=FORM). The window also takes Qt's window options, such as -style NAME.\n"
     "\n"
     "Exit status:\n"
     "  0  done\n"
-    "  1  failed: a form that cannot be read, a file that cannot be written, no display\n"
+    "  1  failed: a form that cannot be read or gives no text, a file that cannot be\n"
+    "     written, no display\n"
     "  2  arguments the tool does not take; nothing was read or written\n";
 
 // Qt's window options that the window's application takes, and whether each takes a value.
@@ -136,6 +143,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             form(print);
         } else if (name == "append") {
             form(append);
+        } else if (name == "label-only") {
+            flag(line.labelOnly);
+        } else if (name == "taskbar-only") {
+            flag(line.taskbarOnly);
         } else if (name == "h" || name == "?" || name == "help" || name == "help-all") {
             flag(help);
         } else if (name == "v" || name == "version") {
@@ -159,7 +170,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (print && append) {
             mistake("use either --print FORM or --append FORM RCFILE");
         } else if (!print && !append) {
-            if (!files.empty()) mistake("unexpected argument " + files.front());
+            if (line.labelOnly || line.taskbarOnly)
+                mistake(std::string(line.labelOnly ? "--label-only" : "--taskbar-only") +
+                        " goes with --print or --append");
+            else if (!files.empty())
+                mistake("unexpected argument " + files.front());
+        } else if (line.labelOnly && line.taskbarOnly) {
+            mistake(
+                "--label-only and --taskbar-only exclude each other; without either the form's "
+                "Show/Save boxes choose the texts");
         } else if (!windowOption.empty()) {
             mistake(windowOption + " is an option of the window; it means nothing with " +
                     (print ? "--print" : "--append"));
@@ -197,7 +216,19 @@ int RunCommandLine(const CommandLine& line) {
 
     FormSettings form;
     if (!LoadForm(line.form, form)) return kExitFailed;
-    const std::string block = AssembleLabelText(form) + AssembleTaskbarText(form);
+    if (line.labelOnly || line.taskbarOnly) {
+        form.ShowSaveLabel = line.labelOnly ? 1 : 0;
+        form.ShowSaveTaskbar = line.taskbarOnly ? 1 : 0;
+    }
+    if (form.ShowSaveLabel != 1 && form.ShowSaveTaskbar != 1) {
+        Error(line.form +
+              ": nothing to write: the form has Show/Save Label and Show/Save Taskbar clear; "
+              "--label-only or --taskbar-only writes one of its texts");
+        return kExitFailed;
+    }
+    std::string block;
+    if (form.ShowSaveLabel == 1) block = AssembleLabelText(form);
+    if (form.ShowSaveTaskbar == 1) block += AssembleTaskbarText(form);
 
     if (line.action == CommandAction::Print) {
         if (!Write(stdout, block)) {

@@ -14,6 +14,9 @@ struct CommandLine {
     CommandAction action = CommandAction::Window;
     std::string form;    // --print and --append
     std::string rcfile;  // --append
+    // Which texts: one of them, or with neither the ones the form's Show/Save boxes choose.
+    bool labelOnly = false;
+    bool taskbarOnly = false;
     // With Mistake: what is wrong, e.g. "unknown option --bogus".
     std::string mistake;
 };

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <array>
 #include <type_traits>
+#include <utility>
 
 #include "document/LineBreaks.h"
 
@@ -95,6 +96,8 @@ QByteArray FormBytes(FormSettings form) {
     root.insert("Format", kFormFormat);
     root.insert("Version", kFormVersion);
     root.insert("ModuleType", QString::fromStdString(form.ModuleType));
+    root.insert("ShowSaveLabel", form.ShowSaveLabel);
+    root.insert("ShowSaveTaskbar", form.ShowSaveTaskbar);
     VisitPages(form, [&root](const char* name, auto& page) { root.insert(name, ToJson(page)); });
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -127,7 +130,7 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
         return result;
     }
     FormSettings read;
-    QStringList known{"Format", "Version", "ModuleType"};
+    QStringList known{"Format", "Version", "ModuleType", "ShowSaveLabel", "ShowSaveTaskbar"};
     if (root.contains("ModuleType")) {
         const QJsonValue type = root.value("ModuleType");
         if (!type.isString() || !IsModuleType(type.toString().toStdString())) {
@@ -137,6 +140,17 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
             return result;
         }
         read.ModuleType = type.toString().toStdString();
+    }
+    // A missing key leaves the box set: forms from before these keys were kept saved both texts.
+    for (auto [name, box] : {std::pair{"ShowSaveLabel", &read.ShowSaveLabel},
+                             std::pair{"ShowSaveTaskbar", &read.ShowSaveTaskbar}}) {
+        if (!root.contains(name)) continue;
+        const QJsonValue v = root.value(name);
+        if (!v.isDouble() || (v.toDouble() != 0 && v.toDouble() != 1)) {
+            result.problem = std::string(name) + " must be 0 or 1";
+            return result;
+        }
+        *box = v.toInt();
     }
     bool ok = true;
     VisitPages(read, [&](const char* name, auto& page) {

@@ -80,6 +80,40 @@ TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
     EXPECT_EQ(ReadAll(dir.filePath("new.rc")), texts);
 }
 
+// The form keeps the window's Show/Save boxes and the texts follow them, as a save in the window
+// does; --label-only and --taskbar-only pick one text whatever the boxes say.
+TEST_F(CommandLine, TheFormsShowSaveBoxesChooseTheTextsUnlessAnOptionPicksOne) {
+    const QByteArray label = QByteArray::fromStdString(AssembleLabelText(form));
+    const QByteArray taskbar = QByteArray::fromStdString(AssembleTaskbarText(form));
+    const QString rc = dir.filePath("theme.rc");
+    const struct {
+        int showLabel, showTaskbar;
+        QStringList options;
+        QByteArray written;
+    } cases[] = {
+        {1, 0, {}, label},
+        {0, 1, {}, taskbar},
+        {1, 1, {"--label-only"}, label},
+        {0, 1, {"--label-only"}, label},
+        {1, 0, {"-taskbar-only"}, taskbar},
+        {0, 0, {"--taskbar-only"}, taskbar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.showLabel << c.showTaskbar << " " << c.options.join(' ').toStdString());
+        form.ShowSaveLabel = c.showLabel;
+        form.ShowSaveTaskbar = c.showTaskbar;
+        ASSERT_EQ(WriteFormFile(formPath, form), "");
+        const Outcome print = Corvid(QStringList{"--print", formPath} + c.options);
+        EXPECT_EQ(print.status, 0) << print.err.toStdString();
+        EXPECT_EQ(print.out, c.written);
+        Write(rc, "Kept 1\r\n");
+        const Outcome append = Corvid(QStringList{"--append", formPath, rc} + c.options);
+        EXPECT_EQ(append.status, 0) << append.err.toStdString();
+        EXPECT_EQ(ReadAll(rc), "Kept 1\r\n" + c.written);
+    }
+}
+
 TEST_F(CommandLine, OneDashOrAnEqualsSignSpellTheSameOption) {
     const QStringList spellings[] = {
         {"-print", formPath},
@@ -126,6 +160,9 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     Write(damaged, ReadAll(formPath).left(100));
     const QString folder = dir.filePath("folder");
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString neither = dir.filePath("neither.corvidform");
+    form.ShowSaveLabel = form.ShowSaveTaskbar = 0;
+    ASSERT_EQ(WriteFormFile(neither, form), "");
     constexpr int failed = 1, usage = 2;
     const struct {
         QStringList arguments;
@@ -136,11 +173,17 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         {{"--print", dir.filePath("missing.corvidform")}, failed, "cannot be opened"},
         {{"--append", damaged, rc}, failed, "The file is not a form"},
         {{"--append", formPath, folder}, failed, "settings could not be saved"},
+        {{"--print", neither}, failed, "nothing to write"},
+        {{"--append", neither, rc}, failed, "nothing to write"},
         {{"--print"}, usage, "--print needs a form file"},
         {{"--print", formPath, rc}, usage, "--print takes only the form file"},
         {{"--append", formPath}, usage, "--append takes the form file and one configuration file"},
         {{"--print", formPath, "--append", formPath}, usage, "either --print FORM or --append"},
         {{"--print", formPath, "--print", formPath}, usage, "--print is given twice"},
+        {{"--print", formPath, "--label-only", "--taskbar-only"},
+         usage,
+         "--label-only and --taskbar-only exclude each other"},
+        {{"--taskbar-only"}, usage, "--taskbar-only goes with --print or --append"},
         {{"--frobnicate", "--print", formPath}, usage, "unknown option --frobnicate"},
         {{"-prnt", formPath}, usage, "unknown option -prnt"},
         {{"--print", formPath, "-style", "fusion"}, usage, "-style is an option of the window"},
