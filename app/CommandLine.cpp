@@ -1,16 +1,16 @@
 #include "app/CommandLine.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "app/FileNames.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/FormSettings.h"
 #include "document/LabelDocument.h"
+#include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
 
 #ifdef _WIN32
@@ -70,7 +70,7 @@ void Error(const std::string& text) {
 
 // Reads the form; on failure says why on standard error. Warnings go there too.
 bool LoadForm(const std::string& path, FormSettings& form) {
-    const FormRead read = ReadFormFile(QFile::decodeName(QByteArray::fromStdString(path)), form);
+    const FormRead read = ReadFormFile(path, form);
     for (const std::string& warning : read.warnings) Error(path + ": warning: " + warning);
     if (!read.read) Error(path + ": " + read.problem);
     return read.read;
@@ -237,9 +237,7 @@ int RunCommandLine(const CommandLine& line) {
         }
         return 0;
     }
-    const std::string target =
-        AbsoluteSavePath(QFile::decodeName(QByteArray::fromStdString(line.rcfile)).toStdString(),
-                         QDir::homePath().toStdString(), QDir::currentPath().toStdString());
+    const std::string target = AbsoluteSavePath(line.rcfile, HomeFolder(), WorkingFolder());
     if (target.empty()) {
         Error("the configuration file name is empty");
         return kExitUsage;

@@ -1,7 +1,5 @@
 #include "app/FormFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "app/FileNames.h"
 #include "document/LineBreaks.h"
+#include "document/SystemFiles.h"
 
 namespace {
 template <class T>
@@ -172,31 +172,26 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
     return result;
 }
 
-FormRead ReadFormFile(const QString& path, FormSettings& form) {
+FormRead ReadFormFile(const std::string& path, FormSettings& form) {
     FormRead result;
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        result.problem = "The path is a folder, not a form file";
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = "The file cannot be opened: " + file.errorString().toStdString();
-        return result;
-    }
     // Read one byte past the limit to tell a file of the largest size from a larger one; a pipe
     // or device reports no size.
-    const QByteArray bytes = file.read(kFormMaxBytes + 1);
-    if (bytes.size() > kFormMaxBytes || file.size() > kFormMaxBytes) {
+    const FileStart file = ReadFileStart(path, std::size_t(kFormMaxBytes) + 1);
+    if (!file.read) {
+        result.problem = file.folder ? "The path is a folder, not a form file" : file.reason;
+        return result;
+    }
+    if (file.bytes.size() > std::size_t(kFormMaxBytes)) {
         result.problem = QString("The file is too large for a form (a form holds at most %1 KiB)")
                              .arg(kFormMaxBytes / 1024)
                              .toStdString();
         return result;
     }
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = "The file cannot be read: " + file.errorString().toStdString();
-        return result;
-    }
-    return ReadForm(bytes, form);
+    return ReadForm(QByteArray::fromStdString(file.bytes), form);
+}
+
+FormRead ReadFormFile(const QString& path, FormSettings& form) {
+    return ReadFormFile(NativePath(path), form);
 }
 
 std::string WriteFormFile(const QString& path, const FormSettings& form) {

@@ -5,6 +5,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
 
 #include "app/FormFile.h"
 #include "document/LabelDocument.h"
@@ -27,6 +36,23 @@ Outcome Corvid(const QStringList& arguments) {
     EXPECT_TRUE(process.waitForFinished(20000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The program given arguments as bytes through the shell: QProcess would pass them as UTF-8.
+Outcome CorvidBytes(const std::vector<std::string>& arguments, const QTemporaryDir& dir) {
+    const std::string out = QFile::encodeName(dir.filePath("out")).toStdString();
+    const std::string err = QFile::encodeName(dir.filePath("err")).toStdString();
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" CORVID_CONFIG_EXE "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream outFile(out, std::ios::binary), errFile(err, std::ios::binary);
+    std::ostringstream outBytes, errBytes;
+    outBytes << outFile.rdbuf();
+    errBytes << errFile.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QByteArray::fromStdString(outBytes.str()),
+            QByteArray::fromStdString(errBytes.str())};
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -112,6 +138,36 @@ TEST_F(CommandLine, TheFormsShowSaveBoxesChooseTheTextsUnlessAnOptionPicksOne) {
         EXPECT_EQ(append.status, 0) << append.err.toStdString();
         EXPECT_EQ(ReadAll(rc), "Kept 1\r\n" + c.written);
     }
+}
+
+// File names are the system's bytes, which need not be UTF-8: such a name reaches its own file,
+// and a message shows it as it is.
+TEST_F(CommandLine, FileNamesThatAreNotUtf8ReachTheirFiles) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string form = folder + "/th\xE9me.corvidform";
+    const std::string rc = folder + "/old\xE9.rc";
+    std::filesystem::copy_file(QFile::encodeName(formPath).toStdString(), form);
+    std::ofstream(rc, std::ios::binary) << "Kept 1\r\n";
+    const auto entries = [&folder] {
+        return std::distance(std::filesystem::directory_iterator(folder),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = entries();
+
+    Outcome run = CorvidBytes({"--print", form}, dir);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, texts);
+    run = CorvidBytes({"--append", form, rc}, dir);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::ifstream in(rc, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "Kept 1\r\n" + texts.toStdString());
+    EXPECT_EQ(entries(), before + 2);  // only the output files of the two runs
+
+    const std::string missing = folder + "/gone\xE9/new.rc";
+    run = CorvidBytes({"--append", form, missing}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString(missing))) << run.err.toStdString();
 }
 
 TEST_F(CommandLine, OneDashOrAnEqualsSignSpellTheSameOption) {
