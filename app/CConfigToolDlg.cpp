@@ -1,7 +1,6 @@
 #include "app/CConfigToolDlg.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,9 +19,11 @@
 #include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
 #include "app/ControlHints.h"
+#include "app/FileNames.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/LabelDocument.h"
+#include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
 #include "widgets/AppResources.h"
 #include "widgets/CStateTabCtrl.h"
@@ -30,10 +31,11 @@
 #include "widgets/ValuePickers.h"
 
 namespace {
-// The file that the typed save path names, as an absolute path; empty when none was typed.
+// The file that the typed save path names, as an absolute path; empty when none was typed. Home
+// and the working folder stay the system's bytes: decoded by Qt they might name another folder.
 std::string SaveTarget(const std::string& typed) {
-    return AbsoluteSavePath(typed, QDir::homePath().toStdString(),
-                            QDir::currentPath().toStdString());
+    return AbsoluteSavePath(NativePath(QString::fromStdString(typed)), HomeFolder(),
+                            WorkingFolder());
 }
 
 }  // namespace
@@ -255,7 +257,7 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
     std::string block = labelText;
     if (ShowSaveTaskbar == 1) block += BuildTaskbarText();
 
-    const QString path = QString::fromStdString(target);
+    const QString path = ShownPath(target);
     const ConfigFileSave save = AppendToConfigFile(target, block);
     if (!save.saved) {
         ShowFailure("Settings Could Not Be Saved In " + path, save.reason,
@@ -370,6 +372,8 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
     const int optional = form_.desktop.SetDesktopOptional;  // the module type's
     form_ = form;
     form_.desktop.SetDesktopOptional = optional;
+    // The Show/Save boxes come with the form (ShowSaveLabel and ShowSaveTaskbar are form_'s);
+    // the PutFields below sets them.
 
     // Every page as freshly opened with the form's fields, then the module type as a user picks
     // it in a fresh window (which starts from Tessel's tabs), then each page's own switches, pages

@@ -29,11 +29,12 @@ class CConfigToolDlg : public QDialog, public HintSource {
     FormSettings form_;
 
   public:
-    // The window's own fields, bound to its controls; the module type is the form's.
+    // The window's own fields, bound to its controls; the module type and the Show/Save boxes are
+    // the form's.
     std::string SavePath;
     std::string& ModuleType = form_.ModuleType;
-    int ShowSaveLabel = 1;
-    int ShowSaveTaskbar = 1;
+    int& ShowSaveLabel = form_.ShowSaveLabel;
+    int& ShowSaveTaskbar = form_.ShowSaveTaskbar;
     // The label text as last remembered (at opening and by a save of the label text).
     std::string LabelSnapshot;
 

@@ -1,107 +1,252 @@
 #include "app/CommandLine.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <string>
+#include <string_view>
 
+#include "app/FileNames.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
 #include "document/FormSettings.h"
 #include "document/LabelDocument.h"
+#include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
 
-namespace {
-bool IsOption(const char* arg, const char* name) {
-    const std::size_t length = std::strlen(name);
-    return std::strncmp(arg, name, length) == 0 && (arg[length] == '\0' || arg[length] == '=');
-}
+#ifdef _WIN32
+#include <shellapi.h>
+#include <windows.h>
+#endif
 
-void Error(const QString& text) {
-    std::fprintf(stderr, "corvid-config: %s\n", text.toLocal8Bit().constData());
+namespace {
+constexpr const char* kHelp =
+    "Usage: corvid-config [--print FORM | --append FORM RCFILE]\n"
+    "                     [--label-only | --taskbar-only]\n"
+    "\n"
+    "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
+    "Without options it opens its window.\n"
+    "\n"
+    "Options:\n"
+    "  --print FORM          Write the texts that the form gives to standard output.\n"
+    "  --append FORM RCFILE  Append the texts that the form gives to the configuration file\n"
+    "                        RCFILE, keeping everything it holds.\n"
+    "  --label-only          Write only the label text.\n"
+    "  --taskbar-only        Write only the taskbar text.\n"
+    "  -h, --help            Show this help.\n"
+    "  -v, --version         Show the version.\n"
+    "\n"
+    "Without --label-only or --taskbar-only the texts are the ones the window saves: the\n"
+    "label text when the form's Show/Save Label box is set, the taskbar text when its\n"
+    "Show/Save Taskbar box is.\n"
+    "\n"
+    "An option may also start with one dash (-print), and a value may follow \"=\"\n"
+    "(--print=FORM). The window also takes Qt's window options, such as -style NAME.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  failed: a form that cannot be read or gives no text, a file that cannot be\n"
+    "     written, no display\n"
+    "  2  arguments the tool does not take; nothing was read or written\n";
+
+// Qt's window options that the window's application takes, and whether each takes a value.
+struct QtOption {
+    std::string_view name;
+    bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"style", true},           {"stylesheet", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"display", true},         {"session", true},
+    {"reverse", false},        {"widgetcount", false},
+};
+
+void Error(const std::string& text) {
+    std::fprintf(stderr, "corvid-config: %s\n", text.c_str());
 }
 
 // Reads the form; on failure says why on standard error. Warnings go there too.
-bool LoadForm(const QString& path, FormSettings& form) {
+bool LoadForm(const std::string& path, FormSettings& form) {
     const FormRead read = ReadFormFile(path, form);
-    for (const std::string& warning : read.warnings)
-        Error(path + ": warning: " + QString::fromStdString(warning));
-    if (!read.read) Error(path + ": " + QString::fromStdString(read.problem));
+    for (const std::string& warning : read.warnings) Error(path + ": warning: " + warning);
+    if (!read.read) Error(path + ": " + read.problem);
     return read.read;
+}
+
+bool Write(std::FILE* to, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
 }
 }  // namespace
 
-bool WantsCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* name : {"-h", "-?", "--help", "--help-all", "-v", "--version", "--print",
-                                 "--append", "-print", "-append"})
-            if (IsOption(argv[i], name)) return true;
-    return false;
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+#ifdef _WIN32
+    std::vector<std::string> arguments;
+    int count = 0;
+    if (wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+        ::LocalFree(wide);
+        return arguments;
+    }
+#endif
+    return std::vector<std::string>(argv, argv + argc);
 }
 
-int RunCommandLine(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("corvid-config");
-    QCoreApplication::setApplicationVersion(CORVID_VERSION);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
-        "Without options it opens its window.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption print(
-        "print", "Write the label and taskbar texts that the form gives to standard output.",
-        "form");
-    const QCommandLineOption append("append",
-                                    "Append the texts that the form gives to the configuration "
-                                    "file rcfile, keeping everything it holds.",
-                                    "form");
-    parser.addOption(print);
-    parser.addOption(append);
-    parser.addPositionalArgument("rcfile", "With --append: the configuration file.", "[rcfile]");
-    parser.process(app);  // --help, --version and unknown options end here
-
-    const QStringList rest = parser.positionalArguments();
-    const bool printing = parser.isSet(print);
-    const bool appending = parser.isSet(append);
-    if (printing == appending) {
-        Error("use either --print FORM or --append FORM RCFILE (see --help)");
-        return 2;
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool help = false, version = false, print = false, append = false;
+    std::string windowOption;  // the first of Qt's
+    std::vector<std::string> files;
+    const auto mistake = [&line](std::string text) {
+        if (line.mistake.empty()) line.mistake = std::move(text);
+    };
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+            files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        std::string_view name = argument;
+        name.remove_prefix(argument[1] == '-' ? 2 : 1);
+        std::string_view given;  // a value after "="
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos) {
+            given = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        // The value of --print or --append: after "=" or the next argument.
+        const auto form = [&](bool& seen) {
+            const std::string spelled = "--" + std::string(name);
+            if (seen) mistake(spelled + " is given twice");
+            seen = true;
+            if (equals != std::string_view::npos)
+                line.form = given;
+            else if (i + 1 < arguments.size())
+                line.form = arguments[++i];
+            else
+                mistake(spelled + " needs a form file");
+        };
+        const auto flag = [&](bool& seen) {
+            if (equals != std::string_view::npos)
+                mistake("--" + std::string(name) + " takes no value");
+            seen = true;
+        };
+        if (name == "print") {
+            form(print);
+        } else if (name == "append") {
+            form(append);
+        } else if (name == "label-only") {
+            flag(line.labelOnly);
+        } else if (name == "taskbar-only") {
+            flag(line.taskbarOnly);
+        } else if (name == "h" || name == "?" || name == "help" || name == "help-all") {
+            flag(help);
+        } else if (name == "v" || name == "version") {
+            flag(version);
+        } else if (const auto qt =
+                       std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                    [name](const QtOption& o) { return o.name == name; });
+                   qt != std::end(kQtOptions)) {
+            if (windowOption.empty()) windowOption = argument.substr(0, argument.find('='));
+            if (qt->value && equals == std::string_view::npos) ++i;
+        } else {
+            mistake("unknown option " + argument.substr(0, argument.find('=')));
+        }
     }
-    if (printing ? !rest.isEmpty() : rest.size() != 1) {
-        Error(printing ? "--print takes only the form file (see --help)"
-                       : "--append takes the form file and one configuration file (see --help)");
-        return 2;
+
+    if (help || version) {
+        line.action = help ? CommandAction::Help : CommandAction::Version;
+        return line;
+    }
+    if (line.mistake.empty()) {
+        if (print && append) {
+            mistake("use either --print FORM or --append FORM RCFILE");
+        } else if (!print && !append) {
+            if (line.labelOnly || line.taskbarOnly)
+                mistake(std::string(line.labelOnly ? "--label-only" : "--taskbar-only") +
+                        " goes with --print or --append");
+            else if (!files.empty())
+                mistake("unexpected argument " + files.front());
+        } else if (line.labelOnly && line.taskbarOnly) {
+            mistake(
+                "--label-only and --taskbar-only exclude each other; without either the form's "
+                "Show/Save boxes choose the texts");
+        } else if (!windowOption.empty()) {
+            mistake(windowOption + " is an option of the window; it means nothing with " +
+                    (print ? "--print" : "--append"));
+        } else if (print && !files.empty()) {
+            mistake("--print takes only the form file");
+        } else if (append && files.size() != 1) {
+            mistake("--append takes the form file and one configuration file");
+        }
+    }
+    if (!line.mistake.empty())
+        line.action = CommandAction::Mistake;
+    else if (print || append)
+        line.action = print ? CommandAction::Print : CommandAction::Append;
+    if (append && files.size() == 1) line.rcfile = files.front();
+    return line;
+}
+
+int RunCommandLine(const CommandLine& line) {
+    switch (line.action) {
+        case CommandAction::Window:
+            return kExitUsage;
+        case CommandAction::Help:
+            return Write(stdout, kHelp) ? 0 : kExitFailed;
+        case CommandAction::Version:
+            return Write(stdout, std::string("corvid-config ") + CORVID_VERSION + "\n")
+                       ? 0
+                       : kExitFailed;
+        case CommandAction::Mistake:
+            Error(line.mistake + " (see corvid-config --help)");
+            return kExitUsage;
+        case CommandAction::Print:
+        case CommandAction::Append:
+            break;
     }
 
-    const QString formPath = parser.value(printing ? print : append);
     FormSettings form;
-    if (!LoadForm(formPath, form)) return 1;
-    const std::string block = AssembleLabelText(form) + AssembleTaskbarText(form);
+    if (!LoadForm(line.form, form)) return kExitFailed;
+    if (line.labelOnly || line.taskbarOnly) {
+        form.ShowSaveLabel = line.labelOnly ? 1 : 0;
+        form.ShowSaveTaskbar = line.taskbarOnly ? 1 : 0;
+    }
+    if (form.ShowSaveLabel != 1 && form.ShowSaveTaskbar != 1) {
+        Error(line.form +
+              ": nothing to write: the form has Show/Save Label and Show/Save Taskbar clear; "
+              "--label-only or --taskbar-only writes one of its texts");
+        return kExitFailed;
+    }
+    std::string block;
+    if (form.ShowSaveLabel == 1) block = AssembleLabelText(form);
+    if (form.ShowSaveTaskbar == 1) block += AssembleTaskbarText(form);
 
-    if (printing) {
-        if (std::fwrite(block.data(), 1, block.size(), stdout) != block.size() ||
-            std::fflush(stdout) != 0) {
+    if (line.action == CommandAction::Print) {
+        if (!Write(stdout, block)) {
             Error("cannot write to standard output");
-            return 1;
+            return kExitFailed;
         }
         return 0;
     }
-    const std::string target =
-        AbsoluteSavePath(rest.first().toStdString(), QDir::homePath().toStdString(),
-                         QDir::currentPath().toStdString());
+    const std::string target = AbsoluteSavePath(line.rcfile, HomeFolder(), WorkingFolder());
     if (target.empty()) {
         Error("the configuration file name is empty");
-        return 2;
+        return kExitUsage;
     }
     const ConfigFileSave save = AppendToConfigFile(target, block);
     if (!save.saved) {
-        Error(QString::fromStdString(target) + ": settings could not be saved: " +
-              QString::fromStdString(save.reason) + "; the file was left as it was");
-        return 1;
+        Error(target + ": settings could not be saved: " + save.reason +
+              "; the file was left as it was");
+        return kExitFailed;
     }
     return 0;
 }

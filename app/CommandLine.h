@@ -1,9 +1,35 @@
 #pragma once
 
-// True when the arguments ask for something the command line answers without a window: --help,
-// --version, --print or --append.
-bool WantsCommandLine(int argc, char** argv);
+#include <string>
+#include <vector>
 
-// Answers those arguments on the terminal, without a display: the texts go to standard output or
-// into the configuration file, errors to standard error. Returns the exit status.
-int RunCommandLine(int argc, char** argv);
+// Exit statuses of the command line: 0 when done.
+inline constexpr int kExitFailed = 1;  // a form not read, a file not written, no display
+inline constexpr int kExitUsage = 2;   // arguments the tool does not take; nothing was touched
+
+// What the arguments ask for.
+enum class CommandAction { Window, Help, Version, Print, Append, Mistake };
+
+struct CommandLine {
+    CommandAction action = CommandAction::Window;
+    std::string form;    // --print and --append
+    std::string rcfile;  // --append
+    // Which texts: one of them, or with neither the ones the form's Show/Save boxes choose.
+    bool labelOnly = false;
+    bool taskbarOnly = false;
+    // With Mistake: what is wrong, e.g. "unknown option --bogus".
+    std::string mistake;
+};
+
+// The program's arguments, the program first, as bytes the file calls take: argv itself on POSIX,
+// UTF-8 of the command line on Windows (whose argv holds the ANSI code page's bytes).
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Reads the arguments without a Qt application or a display, so that a mistake is named before
+// anything else happens. Options may start with one dash or two, a value may follow "=", and Qt's
+// window options (-style, -platform, ...) are left to the window.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// Answers everything but Window on the terminal, without a display: the texts go to standard
+// output or into the configuration file, errors to standard error. Returns the exit status.
+int RunCommandLine(const CommandLine& line);

@@ -1,17 +1,18 @@
 #include "app/FormFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <array>
 #include <type_traits>
+#include <utility>
 
+#include "app/FileNames.h"
 #include "document/LabelDocument.h"
 #include "document/LineBreaks.h"
 #include "document/SettingCharacters.h"
+#include "document/SystemFiles.h"
 
 namespace {
 template <class T>
@@ -102,6 +103,8 @@ QByteArray FormBytes(FormSettings form) {
     root.insert("Format", kFormFormat);
     root.insert("Version", kFormVersion);
     root.insert("ModuleType", QString::fromStdString(form.ModuleType));
+    root.insert("ShowSaveLabel", form.ShowSaveLabel);
+    root.insert("ShowSaveTaskbar", form.ShowSaveTaskbar);
     VisitPages(form, [&root](const char* name, auto& page) { root.insert(name, ToJson(page)); });
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -138,7 +141,7 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
         return result;
     }
     FormSettings read;
-    QStringList known{"Format", "Version", "ModuleType"};
+    QStringList known{"Format", "Version", "ModuleType", "ShowSaveLabel", "ShowSaveTaskbar"};
     if (root.contains("ModuleType")) {
         const QJsonValue type = root.value("ModuleType");
         if (!type.isString() || !IsModuleType(type.toString().toStdString())) {
@@ -148,6 +151,17 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
             return result;
         }
         read.ModuleType = type.toString().toStdString();
+    }
+    // A missing key leaves the box set: forms from before these keys were kept saved both texts.
+    for (auto [name, box] : {std::pair{"ShowSaveLabel", &read.ShowSaveLabel},
+                             std::pair{"ShowSaveTaskbar", &read.ShowSaveTaskbar}}) {
+        if (!root.contains(name)) continue;
+        const QJsonValue v = root.value(name);
+        if (!v.isDouble() || (v.toDouble() != 0 && v.toDouble() != 1)) {
+            result.problem = std::string(name) + " must be 0 or 1";
+            return result;
+        }
+        *box = v.toInt();
     }
     bool ok = true;
     VisitPages(read, [&](const char* name, auto& page) {
@@ -171,29 +185,20 @@ FormRead ReadForm(const QByteArray& bytes, FormSettings& form) {
     return result;
 }
 
-FormRead ReadFormFile(const QString& path, FormSettings& form) {
+FormRead ReadFormFile(const std::string& path, FormSettings& form) {
     FormRead result;
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        result.problem = "The path is a folder, not a form file";
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = "The file cannot be opened: " + file.errorString().toStdString();
-        return result;
-    }
     // Read one byte past the limit to tell a file of the largest size from a larger one; a pipe
     // or device reports no size.
-    const QByteArray bytes = file.read(kFormMaxBytes + 1);
-    if (file.size() > kFormMaxBytes) {
-        result.problem = TooLarge();
+    const FileStart file = ReadFileStart(path, std::size_t(kFormMaxBytes) + 1);
+    if (!file.read) {
+        result.problem = file.folder ? "The path is a folder, not a form file" : file.reason;
         return result;
     }
-    if (file.error() != QFileDevice::NoError) {
-        result.problem = "The file cannot be read: " + file.errorString().toStdString();
-        return result;
-    }
-    return ReadForm(bytes, form);
+    return ReadForm(QByteArray::fromStdString(file.bytes), form);
+}
+
+FormRead ReadFormFile(const QString& path, FormSettings& form) {
+    return ReadFormFile(NativePath(path), form);
 }
 
 std::string WriteFormFile(const QString& path, const FormSettings& form) {

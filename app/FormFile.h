@@ -31,7 +31,10 @@ QByteArray FormBytes(FormSettings form);
 // Reads a form from its bytes (at most kFormMaxBytes). form changes only when the whole form was
 // read: every known key with a value of the right type, the rest keeping the defaults.
 FormRead ReadForm(const QByteArray& bytes, FormSettings& form);
-// Reads at most kFormMaxBytes of the file at path, then as ReadForm.
+// Reads at most kFormMaxBytes of the file at path, then as ReadForm. The path is as document/'s
+// file calls take it (app/FileNames.h): bytes on POSIX, which need not be UTF-8.
+FormRead ReadFormFile(const std::string& path, FormSettings& form);
+// The same for a name that Qt gave.
 FormRead ReadFormFile(const QString& path, FormSettings& form);
 
 // Writes the form to path through a temporary file that replaces it only when complete; an empty

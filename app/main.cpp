@@ -5,8 +5,9 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    // --help, --version, --print and --append answer on the terminal and need no display.
-    if (WantsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+    // Read first: a mistyped option is named as such, not as a missing display.
+    const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
+    if (line.action != CommandAction::Window) return RunCommandLine(line);
 #if defined(__unix__) && !defined(__APPLE__)
     // Without a display Qt would abort; say what to do instead.
     const bool display =
@@ -16,18 +17,18 @@ int main(int argc, char** argv) {
                      "corvid-config: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
                      "Start it on a desktop, or in a virtual display with:\n"
                      "  xvfb-run -a %s\n"
-                     "Without a display: %s --help\n",
-                     argv[0], argv[0]);
-        return 2;
+                     "Without a display: corvid-config --help\n",
+                     argv[0]);
+        return kExitFailed;
     }
 #endif
     CConfigApp app(argc, argv);
-    // Qt has taken its own options (-platform, -style, ...); anything left is a mistake.
+    // A window option the platform did not take.
     const QStringList rest = app.arguments().mid(1);
     if (!rest.isEmpty()) {
-        std::fprintf(stderr, "corvid-config: unknown argument %s (see --help)\n",
+        std::fprintf(stderr, "corvid-config: unknown option %s (see corvid-config --help)\n",
                      rest.first().toLocal8Bit().constData());
-        return 2;
+        return kExitUsage;
     }
     return app.Run();
 }

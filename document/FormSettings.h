@@ -9,10 +9,14 @@
 // The two texts a save appends, and the two tab sets of pages that feed them.
 enum class TextSide { Label, Taskbar };
 
-// Everything a form file holds: the module type and the fields of every page that writes text.
-// Each member starts at its page's default, so a form that lacks a field keeps the default.
+// Everything a form file holds: the module type, which texts a save writes, and the fields of
+// every page that writes text. Each member starts at its default, so a form that lacks a field
+// keeps the default.
 struct FormSettings {
     std::string ModuleType = "Tessel";
+    // The window's Show/Save Label and Show/Save Taskbar boxes: 1 when a save writes that text.
+    int ShowSaveLabel = 1;
+    int ShowSaveTaskbar = 1;
     LabelMainSettings labelMain;
     LabelTextSettings labelText;
     LabelEventsSettings labelEvents;

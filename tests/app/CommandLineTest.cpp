@@ -2,8 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
 
 #include "app/FormFile.h"
 #include "document/LabelDocument.h"
@@ -26,6 +36,23 @@ Outcome Corvid(const QStringList& arguments) {
     EXPECT_TRUE(process.waitForFinished(20000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The program given arguments as bytes through the shell: QProcess would pass them as UTF-8.
+Outcome CorvidBytes(const std::vector<std::string>& arguments, const QTemporaryDir& dir) {
+    const std::string out = QFile::encodeName(dir.filePath("out")).toStdString();
+    const std::string err = QFile::encodeName(dir.filePath("err")).toStdString();
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" CORVID_CONFIG_EXE "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream outFile(out, std::ios::binary), errFile(err, std::ios::binary);
+    std::ostringstream outBytes, errBytes;
+    outBytes << outFile.rdbuf();
+    errBytes << errFile.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, QByteArray::fromStdString(outBytes.str()),
+            QByteArray::fromStdString(errBytes.str())};
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -97,18 +124,109 @@ TEST_F(CommandLine, AppendKeepsTheFileAndAddsTheTexts) {
     EXPECT_EQ(ReadAll(dir.filePath("new.rc")), texts);
 }
 
-TEST_F(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
-    Outcome run = Corvid({"--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.contains("--print <form>")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("--append <form>"));
-    run = Corvid({"--version"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.startsWith("corvid-config ")) << run.out.toStdString();
+// The form keeps the window's Show/Save boxes and the texts follow them, as a save in the window
+// does; --label-only and --taskbar-only pick one text whatever the boxes say.
+TEST_F(CommandLine, TheFormsShowSaveBoxesChooseTheTextsUnlessAnOptionPicksOne) {
+    const QByteArray label = QByteArray::fromStdString(AssembleLabelText(form));
+    const QByteArray taskbar = QByteArray::fromStdString(AssembleTaskbarText(form));
+    const QString rc = dir.filePath("theme.rc");
+    const struct {
+        int showLabel, showTaskbar;
+        QStringList options;
+        QByteArray written;
+    } cases[] = {
+        {1, 0, {}, label},
+        {0, 1, {}, taskbar},
+        {1, 1, {"--label-only"}, label},
+        {0, 1, {"--label-only"}, label},
+        {1, 0, {"-taskbar-only"}, taskbar},
+        {0, 0, {"--taskbar-only"}, taskbar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.showLabel << c.showTaskbar << " " << c.options.join(' ').toStdString());
+        form.ShowSaveLabel = c.showLabel;
+        form.ShowSaveTaskbar = c.showTaskbar;
+        ASSERT_EQ(WriteFormFile(formPath, form), "");
+        const Outcome print = Corvid(QStringList{"--print", formPath} + c.options);
+        EXPECT_EQ(print.status, 0) << print.err.toStdString();
+        EXPECT_EQ(print.out, c.written);
+        Write(rc, "Kept 1\r\n");
+        const Outcome append = Corvid(QStringList{"--append", formPath, rc} + c.options);
+        EXPECT_EQ(append.status, 0) << append.err.toStdString();
+        EXPECT_EQ(ReadAll(rc), "Kept 1\r\n" + c.written);
+    }
 }
 
-// Each mistake: a non-zero status, a message naming it on standard error, nothing on standard
-// output and the configuration file untouched.
+// File names are the system's bytes, which need not be UTF-8: such a name reaches its own file,
+// and a message shows it as it is.
+TEST_F(CommandLine, FileNamesThatAreNotUtf8ReachTheirFiles) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string form = folder + "/th\xE9me.corvidform";
+    const std::string rc = folder + "/old\xE9.rc";
+    std::filesystem::copy_file(QFile::encodeName(formPath).toStdString(), form);
+    std::ofstream(rc, std::ios::binary) << "Kept 1\r\n";
+    const auto entries = [&folder] {
+        return std::distance(std::filesystem::directory_iterator(folder),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = entries();
+
+    Outcome run = CorvidBytes({"--print", form}, dir);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, texts);
+    run = CorvidBytes({"--append", form, rc}, dir);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::ifstream in(rc, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "Kept 1\r\n" + texts.toStdString());
+    EXPECT_EQ(entries(), before + 2);  // only the output files of the two runs
+
+    const std::string missing = folder + "/gone\xE9/new.rc";
+    run = CorvidBytes({"--append", form, missing}, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString(missing))) << run.err.toStdString();
+}
+
+TEST_F(CommandLine, OneDashOrAnEqualsSignSpellTheSameOption) {
+    const QStringList spellings[] = {
+        {"-print", formPath},
+        {"--print=" + formPath},
+        {"-print=" + formPath},
+    };
+    for (const QStringList& arguments : spellings) {
+        const Outcome run = Corvid(arguments);
+        EXPECT_EQ(run.status, 0) << arguments.join(' ').toStdString() << ": "
+                                 << run.err.toStdString();
+        EXPECT_EQ(run.out, texts) << arguments.join(' ').toStdString();
+    }
+    const QString rc = dir.filePath("theme.rc");
+    const Outcome run = Corvid({"-append", formPath, rc});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(rc), texts);
+}
+
+TEST_F(CommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const Outcome help = Corvid({"--help"});
+    EXPECT_EQ(help.status, 0);
+    // The program's name, not the folder it was started from.
+    EXPECT_TRUE(help.out.startsWith("Usage: corvid-config ")) << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QFileInfo(CORVID_CONFIG_EXE).path().toUtf8()));
+    for (const char* part :
+         {"--print FORM", "--append FORM RCFILE", "Exit status", "  1  ", "  2  "})
+        EXPECT_TRUE(help.out.contains(part)) << part << "\n" << help.out.toStdString();
+    for (const char* other : {"-h", "-?", "--help-all"}) {
+        const Outcome run = Corvid({other});
+        EXPECT_EQ(run.status, 0) << other;
+        EXPECT_EQ(run.out, help.out) << other;
+    }
+    const Outcome version = Corvid({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("corvid-config ")) << version.out.toStdString();
+}
+
+// Each mistake: a message naming it on standard error, nothing on standard output and the
+// configuration file untouched; 2 for arguments the tool does not take, 1 when it tried and failed.
 TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     const QString rc = dir.filePath("theme.rc");
     Write(rc, "Kept 1\r\n");
@@ -116,29 +234,54 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     Write(damaged, ReadAll(formPath).left(100));
     const QString folder = dir.filePath("folder");
     ASSERT_TRUE(QDir().mkdir(folder));
+    const QString neither = dir.filePath("neither.corvidform");
+    form.ShowSaveLabel = form.ShowSaveTaskbar = 0;
+    ASSERT_EQ(WriteFormFile(neither, form), "");
+    constexpr int failed = 1, usage = 2;
     const struct {
         QStringList arguments;
-        const char* message;
+        int status;
+        QByteArray message;
     } cases[] = {
-        {{"--print", damaged}, "The file is not a form"},
-        {{"--print", dir.filePath("missing.corvidform")}, "cannot be opened"},
-        {{"--print"}, "Missing value after '--print'"},
-        {{"--print", formPath, rc}, "--print takes only the form file"},
-        {{"--append", formPath}, "--append takes the form file and one configuration file"},
-        {{"--append", damaged, rc}, "The file is not a form"},
-        {{"--append", formPath, folder}, "settings could not be saved"},
-        {{"--print", formPath, "--append", formPath}, "either --print FORM or --append"},
-        {{"--frobnicate", "--print", formPath}, "Unknown option 'frobnicate'"},
+        {{"--print", damaged}, failed, "The file is not a form"},
+        {{"--print", dir.filePath("missing.corvidform")}, failed, "cannot be opened"},
+        {{"--append", damaged, rc}, failed, "The file is not a form"},
+        {{"--append", formPath, folder}, failed, "settings could not be saved"},
+        {{"--print", neither}, failed, "nothing to write"},
+        {{"--append", neither, rc}, failed, "nothing to write"},
+        {{"--print"}, usage, "--print needs a form file"},
+        {{"--print", formPath, rc}, usage, "--print takes only the form file"},
+        {{"--append", formPath}, usage, "--append takes the form file and one configuration file"},
+        {{"--print", formPath, "--append", formPath}, usage, "either --print FORM or --append"},
+        {{"--print", formPath, "--print", formPath}, usage, "--print is given twice"},
+        {{"--print", formPath, "--label-only", "--taskbar-only"},
+         usage,
+         "--label-only and --taskbar-only exclude each other"},
+        {{"--taskbar-only"}, usage, "--taskbar-only goes with --print or --append"},
+        {{"--frobnicate", "--print", formPath}, usage, "unknown option --frobnicate"},
+        {{"-prnt", formPath}, usage, "unknown option -prnt"},
+        {{"--print", formPath, "-style", "fusion"}, usage, "-style is an option of the window"},
+        // Without a display these must still name the mistake, not the missing display.
+        {{"--bogus"}, usage, "unknown option --bogus"},
+        {{rc}, usage, "unexpected argument " + rc.toUtf8()},
     };
     for (const auto& c : cases) {
         const Outcome run = Corvid(c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
-        EXPECT_NE(run.status, 0) << shown;
+        EXPECT_EQ(run.status, c.status) << shown << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << shown << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("display")) << shown << ": " << run.err.toStdString();
         EXPECT_EQ(run.out, "") << shown;
         if (run.err.contains(damaged.toUtf8())) EXPECT_TRUE(run.err.contains("damaged.corvidform"));
     }
     EXPECT_EQ(ReadAll(rc), "Kept 1\r\n");
+}
+
+// Without options the window opens, which needs a display: that is a failure, not a mistake.
+TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
+    const Outcome run = Corvid({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("no display found")) << run.err.toStdString();
 }
 
 }  // namespace

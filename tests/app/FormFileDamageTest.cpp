@@ -73,6 +73,10 @@ const Damage kDamages[] = {
     {"CheckBoxText", [] { return WithValue("Ghosted", "\"yes\""); },
      "LabelMain.Ghosted must be 0 or 1"},
     {"CheckBoxTwo", [] { return WithValue("Ghosted", "2"); }, "LabelMain.Ghosted must be 0 or 1"},
+    {"ShowSaveBoxTwo", [] { return WithValue("ShowSaveTaskbar", "2"); },
+     "ShowSaveTaskbar must be 0 or 1"},
+    {"ShowSaveBoxText", [] { return WithValue("ShowSaveLabel", "\"1\""); },
+     "ShowSaveLabel must be 0 or 1"},
     {"TextNumber", [] { return WithValue("LabelName", "5"); },
      "LabelMain.LabelName must be a text in quotes"},
     {"LineBreakInOneLine", [] { return WithValue("LabelName", R"("Clock\r\nEvilKey 1")"); },
@@ -233,12 +237,15 @@ TEST(FormFileRead, EveryFieldOfEveryPageComesBack) {
     form.ModuleType = "TesselLight+Plinth";
     int count = 0;
     VisitPages(form, [&count](const char*, auto& page) { MarkEveryField(page, count); });
+    form.ShowSaveTaskbar = 0;
     FormSettings back;
     const FormRead read = ReadForm(FormBytes(form), back);
     ASSERT_TRUE(read.read) << read.problem;
     EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(FormBytes(back), FormBytes(form));
     EXPECT_EQ(back.labelMain.LabelName, form.labelMain.LabelName);
+    EXPECT_EQ(back.ShowSaveLabel, 1);
+    EXPECT_EQ(back.ShowSaveTaskbar, 0);
     EXPECT_EQ(back.taskButton.Sets[4].ButtonSolidBevelSize,
               form.taskButton.Sets[4].ButtonSolidBevelSize);
     EXPECT_EQ(AssembleLabelText(back), AssembleLabelText(form));
@@ -253,6 +260,7 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
         "TaskButton": {"Sets": [{}, {"ButtonImage": "active.bmp"}]}})";
     FormSettings form;
     form.labelMain.Ghosted = 1;  // not in the file: back to the default
+    form.ShowSaveTaskbar = 0;    // as a form from before the Show/Save boxes were kept
     const FormRead read = ReadForm(bytes, form);
     ASSERT_TRUE(read.read) << read.problem;
     EXPECT_EQ(read.warnings, (std::vector<std::string>{"unknown key LabelMain.Colour ignored",
@@ -260,6 +268,7 @@ TEST(FormFileRead, MissingKeysKeepDefaultsUnknownKeysWarnListLinesGetCrLf) {
     EXPECT_EQ(form.labelMain.LabelName, "Clock");
     EXPECT_EQ(form.labelMain.Ghosted, 0);
     EXPECT_EQ(form.ModuleType, "Tessel");
+    EXPECT_EQ(form.ShowSaveTaskbar, 1);
     EXPECT_EQ(form.labelHook.HookedLabels, "*Label A\r\n*Label B\r\n*Label C\r\n*Label D");
     EXPECT_EQ(form.taskButton.Sets[1].ButtonImage, "active.bmp");
     EXPECT_EQ(form.taskButton.Sets[4].ButtonHueIntensity, "255");  // the hover set's default

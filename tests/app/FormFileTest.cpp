@@ -262,6 +262,29 @@ void OpenForm(Window& w, const QString& path, bool asks = false) {
     }
 }
 
+// The Show/Save boxes are the form's: saved with it and set again when it is opened, also over
+// boxes the user had changed, and a save then writes the texts they choose.
+TEST(FormShowSaveBoxes, SavedWithTheFormAndSetWhenItIsOpened) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.corvidform");
+    Window first;
+    first.show();
+    gui::Click(gui::Control(&first, 1306));
+    SaveForm(first, path);
+    FormSettings form;
+    ASSERT_TRUE(ReadFormFile(path, form).read);
+    EXPECT_EQ(form.ShowSaveLabel, 1);
+    EXPECT_EQ(form.ShowSaveTaskbar, 0);
+
+    Window used;
+    used.show();
+    gui::Click(gui::Control(&used, 1305));
+    OpenForm(used, path);
+    EXPECT_TRUE(gui::Control<QAbstractButton>(&used, 1305)->isChecked());
+    EXPECT_FALSE(gui::Control<QAbstractButton>(&used, 1306)->isChecked());
+    EXPECT_EQ(used.TextToAppend(), AssembleLabelText(form));
+}
+
 class FormRoundTrip : public ::testing::TestWithParam<Change> {
   protected:
     QTemporaryDir dir;

@@ -4,12 +4,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -32,8 +34,9 @@ class SaveButtonsTest : public ::testing::Test {
     static void Write(const QString& path, const std::string& bytes) {
         std::ofstream(path.toStdString(), std::ios::binary) << bytes;
     }
-    static std::optional<std::string> Read(const QString& path) {
-        std::ifstream in(path.toStdString(), std::ios::binary);
+    static std::optional<std::string> Read(const QString& path) { return Read(path.toStdString()); }
+    static std::optional<std::string> Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -220,6 +223,42 @@ TEST_F(SaveButtonsTest, TheTypedPathLosesItsBlanksAndIsTakenFromHomeOrTheWorking
                   .join('|')
                   .toStdString(),
               "rel.rc");
+}
+
+// Home and the working folder are the system's bytes, which need not be UTF-8: a path typed
+// inside one of them appends to the file that is there.
+TEST_F(SaveButtonsTest, AFolderNameThatIsNotUtf8LeadsToTheFileInIt) {
+    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    const std::string home = base + "/home\xE9", work = base + "/work\xE9";
+    for (const std::string& folder : {home, work}) {
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder + "/theme.rc", std::ios::binary) << "old\n";
+    }
+    struct Restore {
+        QByteArray home = qgetenv("HOME");
+        std::filesystem::path working = std::filesystem::current_path();
+        ~Restore() {
+            std::filesystem::current_path(working);
+            qputenv("HOME", home);
+        }
+    } restore;
+    qputenv("HOME", QByteArray::fromStdString(home));
+    std::filesystem::current_path(work);
+    const std::string block = window.BuildLabelText(false) + window.BuildTaskbarText();
+    const struct {
+        const char* typed;
+        std::string file;
+    } cases[] = {{"~/theme.rc", home + "/theme.rc"}, {"theme.rc", work + "/theme.rc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gui::Retype(At<QLineEdit>(1002), c.typed);
+        auto box = SaveAndAddMore();
+        EXPECT_EQ(box->title.toStdString(), "Saving Complete") << box->text.toStdString();
+        EXPECT_EQ(Read(c.file), "old\r\n" + block);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {

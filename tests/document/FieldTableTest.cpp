@@ -45,7 +45,9 @@ std::vector<Span> LeftOut(const DesktopSettings& s) {
     return {SpanOf(&s, s.SetDesktopOptional, "SetDesktopOptional")};  // the module type decides it
 }
 std::vector<Span> LeftOut(const FormSettings& s) {
-    return {SpanOf(&s, s.ModuleType, "ModuleType")};  // the form file keeps it apart from the pages
+    // The form file keeps these apart from the pages: they are the window's own controls.
+    return {SpanOf(&s, s.ModuleType, "ModuleType"), SpanOf(&s, s.ShowSaveLabel, "ShowSaveLabel"),
+            SpanOf(&s, s.ShowSaveTaskbar, "ShowSaveTaskbar")};
 }
 
 // How many members an aggregate has: the most initializers its braces take. Padding can hide a
