@@ -104,8 +104,12 @@ TEST_F(CommandLine, PrintDropsControlCharactersAndRefusesALineBreakInAOneLineFie
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), texts.toStdString());  // made with "Bar", every key's prefix
 
+    // The tool never writes such a form; a hand-written one can hold it.
     form.taskMain.TaskbarName = "B\var";
-    ASSERT_EQ(WriteFormFile(formPath, form), "");
+    QFile written(formPath);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write(FormBytes(form));
+    written.close();
     run = Corvid({"--print", formPath});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("TaskMain.TaskbarName holds a line break"))

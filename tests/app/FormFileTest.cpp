@@ -279,7 +279,7 @@ TEST(FormShowSaveBoxes, SavedWithTheFormAndSetWhenItIsOpened) {
     Window used;
     used.show();
     gui::Click(gui::Control(&used, 1305));
-    OpenForm(used, path);
+    OpenForm(used, path, true);  // the changed box is a change Open Form asks about
     EXPECT_TRUE(gui::Control<QAbstractButton>(&used, 1305)->isChecked());
     EXPECT_FALSE(gui::Control<QAbstractButton>(&used, 1306)->isChecked());
     EXPECT_EQ(used.TextToAppend(), AssembleLabelText(form));
