@@ -1,5 +1,6 @@
 #include "document/SystemFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -35,15 +36,19 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         result.reason = "The file cannot be opened: " + Reason(errno);
         return result;
     }
-    result.bytes.resize(limit);
+    // In pieces: the limit is far above what a file usually holds, and a pipe tells no size.
+    char piece[64 * 1024];
     errno = 0;
-    in.read(result.bytes.data(), static_cast<std::streamsize>(limit));
+    while (result.bytes.size() < limit && in) {
+        const std::size_t want = std::min(sizeof piece, limit - result.bytes.size());
+        in.read(piece, static_cast<std::streamsize>(want));
+        result.bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         result.reason = "The file cannot be read: " + Reason(errno);
         result.bytes.clear();
         return result;
     }
-    result.bytes.resize(static_cast<std::size_t>(in.gcount()));
     result.read = true;
     return result;
 }
