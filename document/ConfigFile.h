@@ -1,14 +1,27 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// What became of a save into a configuration file.
+// What became of a save into a file.
 struct ConfigFileSave {
     bool saved = false;
     // When not saved: the step that failed and the system's reason, e.g.
     // "The file cannot be opened: Permission denied".
     std::string reason;
+    // When not saved: whether the file is exactly as it was before (or still missing). Only a
+    // save that writes into the file itself (see below) can fail after changing it; its complete
+    // new content is then in copy.
+    bool untouched = true;
+    // A complete copy of new content that stays beside the file: this save's, when it failed
+    // after changing the file; or an earlier, interrupted save's, which stopped this one
+    // (interrupted is then true) until it is finished or discarded (FinishInterruptedSave,
+    // DiscardInterruptedSave).
+    std::string copy;
+    bool interrupted = false;
 };
 
 // Rewrites the configuration file at path as its old content followed by block.
@@ -17,13 +30,55 @@ struct ConfigFileSave {
 // as CR LF and a last line without a line end gets one; the block's line ends are treated the same.
 // A missing file is created. A file that starts with a UTF-16 or UTF-32 byte-order mark is refused
 // and left alone: its text is not made of bytes, so lines cannot be added to it this way. (A UTF-8
-// mark is kept as any other bytes.) The new content goes to a temporary file in the target's
-// folder, which is flushed to disk and then renamed over the target, so a failure at any step
-// leaves the target exactly as it was (and a missing file missing). The target keeps its
-// permissions; when path is a symbolic link the link stays and the file it points to is replaced.
+// mark is kept as any other bytes.) Anything but a regular file (a folder, a pipe, a device) is
+// refused before it is read.
+//
+// The new content goes to a temporary file in the target's folder, which is flushed to disk and
+// then takes the target's place, so a failure at any step leaves the target exactly as it was
+// (and a missing file missing). The target keeps its permissions (set-id bits too), its owner
+// where the system lets it be given, its extended attributes and access lists; when path is a
+// symbolic link the link stays and the file it points to is replaced.
+//
+// A file that cannot be replaced without losing something (other hard links, an owner or an
+// attribute that cannot be given to a new file, a bind mount) gets the new content written into
+// it instead. That cannot be atomic, so it is made recoverable: the complete new content is
+// flushed to a copy beside the file first, the space the file grows by is reserved before any
+// byte of it changes (so a full disk fails with the file as it was, where the file system can
+// reserve), and only the bytes from the first one that differs are written. A kill in the middle
+// leaves the copy, which the next save into the file finds and reports (interrupted).
+//
+// Saves by this tool into one file take turns: each holds a lock on the file (on its folder while
+// it does not exist yet) from reading it until the new content is in place. Another program that
+// changes the file meanwhile is noticed just before the new content takes its place (size,
+// modification and change times, identity), and the save starts again from the changed content,
+// a few times at most. What no check can close is a write that lands in the instant between that
+// last check and the replacement.
 //
 // The old content is streamed, so memory use does not grow with the file's size.
 ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view block);
+
+// Replaces the content of the file at path by content, byte for byte (no line-end change), with
+// the same guarantees as AppendToConfigFile. A missing file is created.
+ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view content);
+
+// A complete copy of new content that an interrupted save left beside the file it was saving.
+struct InterruptedSave {
+    std::string copy;  // the copy's path
+    std::chrono::system_clock::time_point saved;  // when the copy was written
+    // The file was changed after the copy was written: finishing would drop that change.
+    bool fileChangedSince = false;
+};
+
+// The copies that interrupted saves into the file at path left, oldest first.
+std::vector<InterruptedSave> FindInterruptedSaves(const std::string& path);
+// Finishes an interrupted save: the file at path gets the copy's content (written into it, as the
+// save would have), then the copy is removed. copy must be one that FindInterruptedSaves named.
+ConfigFileSave FinishInterruptedSave(const std::string& path, const std::string& copy);
+// Removes the copy; the file stays as it is.
+ConfigFileSave DiscardInterruptedSave(const std::string& path, const std::string& copy);
+
+// How long a save waits for another save into the same file before it gives up. Tests shorten it.
+void SetSaveLockWait(std::chrono::milliseconds wait);
 
 // The file that a save path typed by the user names, as an absolute path. Blanks (spaces, tabs)
 // around the text are dropped, as a path copied from a terminal often brings one; "~" alone or
