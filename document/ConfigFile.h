@@ -65,8 +65,9 @@ ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view cont
 struct InterruptedSave {
     std::string copy;  // the copy's path
     std::chrono::system_clock::time_point saved;  // when the copy was written
-    // The file was changed after the copy was written: finishing would drop that change.
-    bool fileChangedSince = false;
+    // When the file was last changed: a little after saved when the interrupted save had begun
+    // to write into it; much later when someone changed it since, which finishing would undo.
+    std::chrono::system_clock::time_point fileChanged;
 };
 
 // The copies that interrupted saves into the file at path left, oldest first.
@@ -79,6 +80,9 @@ ConfigFileSave DiscardInterruptedSave(const std::string& path, const std::string
 
 // How long a save waits for another save into the same file before it gives up. Tests shorten it.
 void SetSaveLockWait(std::chrono::milliseconds wait);
+// For tests: called with the file's path each time a save has read the file and has the new
+// content ready, just before it checks whether the file changed meanwhile; nullptr for none.
+void SetBeforeChangeCheck(void (*hook)(const std::string& path));
 
 // The file that a save path typed by the user names, as an absolute path. Blanks (spaces, tabs)
 // around the text are dropped, as a path copied from a terminal often brings one; "~" alone or

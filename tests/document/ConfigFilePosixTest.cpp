@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -175,7 +176,7 @@ TEST_F(PosixSaveTest, AFullDiskLeavesTheOriginal) {
 std::vector<std::string> Leftovers(const std::string& folder) {
     std::vector<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with(".corvid-save-"))
+        if (entry.path().filename().string().starts_with(".corvid-"))
             found.push_back(entry.path().string());
     return found;
 }
@@ -269,7 +270,7 @@ TEST_F(PosixSaveTest, AFileOfAnotherOwnerKeepsItsOwner) {
     }
 }
 
-TEST_F(PosixSaveTest, AFailedWriteInPlaceKeepsTheNewContentAndSaysWhere) {
+TEST_F(PosixSaveTest, AFullDiskDuringAWriteInPlaceFailsBeforeTheFileChanges) {
     const std::string small = Path("small");
     fs::create_directory(small);
     // Room for the original (5 pages) and the new content (6 pages) but not for the original to
@@ -285,14 +286,65 @@ TEST_F(PosixSaveTest, AFailedWriteInPlaceKeepsTheNewContentAndSaysWhere) {
 
     const ConfigFileSave save = AppendToConfigFile(path, kBlock);
     EXPECT_FALSE(save.saved);
-    const auto kept = Leftovers(small);
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_NE(save.reason.find(std::strerror(ENOSPC)), std::string::npos) << save.reason;
-    EXPECT_NE(save.reason.find("may be incomplete"), std::string::npos) << save.reason;
-    EXPECT_NE(save.reason.find(kept[0]), std::string::npos) << save.reason;
-    EXPECT_EQ(Read(kept[0]), old + kBlock);
-    // Only the block was to be written, after the old content.
-    EXPECT_TRUE(Read(path)->starts_with(old));
+    EXPECT_TRUE(save.untouched);
+    EXPECT_EQ(save.reason, std::string("There is no room for the new content: ") +
+                               std::strerror(ENOSPC));
+    EXPECT_EQ(Read(path), old);
+    EXPECT_TRUE(Leftovers(small).empty());
+}
+
+TEST_F(PosixSaveTest, ModeOwnerAttributesAndAccessListsStay) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give files away and set any bit";
+    constexpr uid_t kOther = 65534;  // nobody
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        bool linked;
+    } cases[] = {
+        {"set-group-id", 02750, 0, false},
+        {"set-user-id", 04755, 0, false},
+        {"set-user-id of another owner: the owner first, then the mode", 04755, kOther, false},
+        {"set-user-id, written in place", 04755, kOther, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("theme.rc");
+        fs::remove(path);
+        fs::remove(Path("link.rc"));
+        Write(path, "a\n");
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.linked) fs::create_hard_link(path, Path("link.rc"));
+        const ConfigFileSave save = AppendToConfigFile(path, kBlock);
+        EXPECT_TRUE(save.saved) << save.reason;
+        struct stat st {};
+        stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_uid, c.owner);
+    }
+
+    // An extended attribute and an access list that lets one more user write.
+    const std::string path = Path("shared.rc");
+    Write(path, "a\n");
+    if (setxattr(path.c_str(), "user.corvid", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
+    const struct Entry {
+        std::uint16_t tag, perm;
+        std::uint32_t id;
+    } acl[] = {{0x01, 6, ~0u}, {0x02, 6, kOther}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    std::string value(4, '\0');
+    value[0] = 2;  // the version of the format
+    value.append(reinterpret_cast<const char*>(acl), sizeof acl);
+    if (setxattr(path.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) != 0)
+        GTEST_SKIP() << "no access lists here: " << std::strerror(errno);
+    const ConfigFileSave save = AppendToConfigFile(path, kBlock);
+    EXPECT_TRUE(save.saved) << save.reason;
+    char got[256];
+    const ssize_t size = getxattr(path.c_str(), "user.corvid", got, sizeof got);
+    EXPECT_EQ(std::string(got, std::max<ssize_t>(size, 0)), "kept");
+    const ssize_t aclSize = getxattr(path.c_str(), "system.posix_acl_access", got, sizeof got);
+    EXPECT_EQ(std::string(got, std::max<ssize_t>(aclSize, 0)), value);
 }
 
 }  // namespace

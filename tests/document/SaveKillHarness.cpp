@@ -1,9 +1,12 @@
 // Starts saves in a child process, kills it at random moments, and checks after each kill that the
-// file holds exactly its old bytes or exactly the complete new content, and that no temporary
-// file is left in the folder.
-//   save_kill_harness [--size BYTES] [--trials N] [--folder DIR] [--seed N]
-// The test run uses a small file and few trials; a run by hand can take e.g. --size 20000000
-// --trials 200. Exits non-zero when a file was damaged or a temporary file was left behind.
+// file holds exactly its old bytes or exactly the complete new content, or else that the complete
+// new content was left beside it as a copy, which the next save finds and offers and which then
+// finishes the save; and that nothing else is left in the folder.
+//   save_kill_harness [--size BYTES] [--trials N] [--folder DIR] [--seed N] [--in-place 1]
+// --in-place gives the file a second hard link, so that the save writes into it instead of
+// replacing it. The test run uses a small file and few trials; a run by hand can take e.g.
+// --size 20000000 --trials 300. Exits non-zero when a file was damaged or something was left
+// behind that the next save does not offer.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     int trials = 20;
     std::string folderArg;
     unsigned seed = std::random_device{}();
+    bool inPlace = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--size")
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
             trials = std::atoi(argv[i + 1]);
         else if (option == "--folder")
             folderArg = argv[i + 1];
+        else if (option == "--in-place")
+            inPlace = std::atoi(argv[i + 1]) != 0;
         else if (option == "--seed")
             seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         else {
@@ -111,7 +117,14 @@ int main(int argc, char** argv) {
         folder = fs::path(folderArg) / "corvid-kill";
         fs::create_directories(folder);
     }
-    const fs::path file = folder / "theme.rc";
+    const fs::path file = folder / "theme.rc", link = folder / "link.rc";
+    // The old content, with the second hard link when the save is to write in place.
+    const auto writeOld = [&](const std::string& old) {
+        fs::remove(file);
+        fs::remove(link);
+        Write(file, old);
+        if (inPlace) fs::create_hard_link(file, link);
+    };
     std::string old, saved;
     MakeContents(size, old, saved);
     const bool unnamed = SupportsUnnamedFiles(folder);
@@ -119,7 +132,7 @@ int main(int argc, char** argv) {
     // How long a whole save takes here, from the go to the child's end.
     std::vector<double> durations;
     for (int i = 0; i < 3; ++i) {
-        Write(file, old);
+        writeOld(old);
         int go = -1;
         const pid_t child = StartSave(file.string(), go);
         const auto start = Clock::now();
@@ -140,9 +153,9 @@ int main(int argc, char** argv) {
     std::mt19937 random(seed);
     // Most kills land during the save, some after it.
     std::uniform_real_distribution<double> when(0, saveUs * 1.2);
-    int oldKept = 0, newComplete = 0, damaged = 0, littered = 0, litterAtLastStep = 0;
+    int oldKept = 0, newComplete = 0, damaged = 0, littered = 0, finished = 0;
     for (int trial = 0; trial < trials; ++trial) {
-        Write(file, old);
+        writeOld(old);
         int go = -1;
         const pid_t child = StartSave(file.string(), go);
         const auto delay = std::chrono::duration<double, std::micro>(when(random));
@@ -152,10 +165,29 @@ int main(int argc, char** argv) {
         waitpid(child, nullptr, 0);
         close(go);
 
+        // A copy left by the kill must be complete, and the next save must offer it.
+        const std::vector<InterruptedSave> copies = FindInterruptedSaves(file.string());
+        bool recovered = false;
+        if (copies.size() > 1) std::fprintf(stderr, "trial %d: %zu copies left\n", trial, copies.size());
+        if (copies.size() == 1) {
+            const ConfigFileSave next = AppendToConfigFile(file.string(), kBlock);
+            if (Read(copies[0].copy) != saved)
+                std::fprintf(stderr, "trial %d: the copy left is not complete\n", trial);
+            else if (next.saved || !next.interrupted || next.copy != copies[0].copy)
+                std::fprintf(stderr, "trial %d: the next save did not offer the copy\n", trial);
+            else if (!FinishInterruptedSave(file.string(), copies[0].copy).saved)
+                std::fprintf(stderr, "trial %d: the copy could not be finished\n", trial);
+            else
+                recovered = Read(file) == saved;
+        }
         const std::string now = Read(file);
-        if (now == old)
+        if (inPlace && Read(link) != now)
+            std::fprintf(stderr, "trial %d: the hard links differ\n", trial);
+        if (recovered)
+            ++finished;
+        else if (copies.empty() && now == old)
             ++oldKept;
-        else if (now == saved)
+        else if (copies.empty() && now == saved)
             ++newComplete;
         else {
             ++damaged;
@@ -164,28 +196,22 @@ int main(int argc, char** argv) {
                          trial, now.size());
         }
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path() == file) continue;
-            // Between giving the finished copy a name and renaming it over the file there is no
-            // way to be killed without leaving it; a kill there leaves the complete new content.
-            if (unnamed && now == old && Read(entry.path()) == saved)
-                ++litterAtLastStep;
-            else {
-                ++littered;
-                std::fprintf(stderr, "trial %d: left behind: %s\n", trial, entry.path().c_str());
-            }
+            if (entry.path() == file || entry.path() == link) continue;
+            ++littered;
+            std::fprintf(stderr, "trial %d: left behind: %s\n", trial, entry.path().c_str());
             fs::remove(entry.path());
         }
     }
     fs::remove_all(folder);
 
-    std::printf("%d kills during saves of a %zu-byte file (a save takes %.0f us here, seed %u):\n",
-                trials, size, saveUs, seed);
-    std::printf("  old content kept %d, complete new content %d, damaged %d\n", oldKept,
-                newComplete, damaged);
+    std::printf("%d kills during saves %s a %zu-byte file (a save takes %.0f us here, seed %u):\n",
+                trials, inPlace ? "into (in place)" : "of", size, saveUs, seed);
     std::printf(
-        "  temporary files left: %d%s, complete copies left by a kill in the final step: %d\n",
-        littered, unnamed ? "" : " (no unnamed files on this file system: expected)",
-        litterAtLastStep);
+        "  old content kept %d, complete new content %d, finished from the copy left %d, "
+        "damaged %d\n",
+        oldKept, newComplete, finished, damaged);
+    std::printf("  other files left: %d%s\n", littered,
+                unnamed ? "" : " (no unnamed files on this file system: expected)");
     const bool ok = damaged == 0 && (!unnamed || littered == 0);
     std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
     return ok ? 0 : 1;
