@@ -1,5 +1,11 @@
 #include "app/CConfigToolDlg.h"
 
+#include <chrono>
+
+#include <QLocale>
+
+#include <QDateTime>
+
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -225,6 +231,59 @@ void CConfigToolDlg::ShowFailure(const QString& what, const std::string& reason,
     failed.exec();
 }
 
+void CConfigToolDlg::ShowSaveFailure(const QString& what, const ConfigFileSave& save) {
+    ShowFailure(what, save.reason, save.untouched ? "The file was left as it was." : QString());
+}
+
+bool CConfigToolDlg::SettleInterruptedSaves(const std::string& target) {
+    const QString path = ShownPath(target);
+    for (const InterruptedSave& earlier : FindInterruptedSaves(target)) {
+        const auto when = [](std::chrono::system_clock::time_point time) {
+            return QLocale().toString(
+                QDateTime::fromMSecsSinceEpoch(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch())
+                        .count()),
+                QLocale::ShortFormat);
+        };
+        QMessageBox ask(
+            QMessageBox::Warning, kToolName,
+            QString("An earlier save into %1 was interrupted before it was complete; the file "
+                    "may be incomplete.\n\nThe complete new content of that save was kept in "
+                    "%2 (written %3; the file was last changed %4).\n\nFinish that save, so "
+                    "that the file gets the kept content, or discard the kept content and leave "
+                    "the file as it is?")
+                .arg(path, ShownPath(earlier.copy), when(earlier.saved), when(earlier.fileChanged)),
+            QMessageBox::Cancel, this);
+        QPushButton* finish = ask.addButton("&Finish Save", QMessageBox::AcceptRole);
+        QPushButton* discard = ask.addButton("&Discard", QMessageBox::DestructiveRole);
+        ask.setDefaultButton(finish);
+        ask.exec();
+        if (ask.clickedButton() != finish && ask.clickedButton() != discard) return false;
+        const bool finishing = ask.clickedButton() == finish;
+        const ConfigFileSave done = finishing ? FinishInterruptedSave(target, earlier.copy)
+                                              : DiscardInterruptedSave(target, earlier.copy);
+        if (!done.saved) {
+            ShowSaveFailure(QString(finishing ? "The Interrupted Save Could Not Be Finished: %1"
+                                              : "The Kept Content Could Not Be Discarded: %1")
+                                .arg(path),
+                            done);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Save>
+std::optional<ConfigFileSave> CConfigToolDlg::SaveSettled(const std::string& target, Save save) {
+    for (;;) {
+        ConfigFileSave done = save();
+        if (!done.interrupted) return done;
+        const std::size_t before = FindInterruptedSaves(target).size();
+        if (!SettleInterruptedSaves(target)) return std::nullopt;
+        if (before == 0) return done;  // the copy went meanwhile: say what the save said
+    }
+}
+
 void CConfigToolDlg::reject() {
     if (SettingsChanged()) {
         if (!AskYesNo("Really Quit?", "You have changed Settings, do you really want to quit?"))
@@ -240,6 +299,7 @@ void CConfigToolDlg::Search() {
                                            QString::fromStdString(SaveTarget(SavePath)), "Choose");
     if (!chosen.isEmpty()) SavePath = chosen.toStdString();
     PutFields();
+    if (!chosen.isEmpty()) SettleInterruptedSaves(NativePath(chosen));
 }
 
 void CConfigToolDlg::SaveToConfigFile(bool close) {
@@ -258,10 +318,11 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
     if (ShowSaveTaskbar == 1) block += BuildTaskbarText();
 
     const QString path = ShownPath(target);
-    const ConfigFileSave save = AppendToConfigFile(target, block);
-    if (!save.saved) {
-        ShowFailure("Settings Could Not Be Saved In " + path, save.reason,
-                    "The file was left as it was.");
+    const std::optional<ConfigFileSave> save =
+        SaveSettled(target, [&] { return AppendToConfigFile(target, block); });
+    if (!save) return;
+    if (!save->saved) {
+        ShowSaveFailure("Settings Could Not Be Saved In " + path, *save);
         return;
     }
     if (ShowSaveLabel == 1) LabelSnapshot = labelText;
@@ -419,10 +480,11 @@ void CConfigToolDlg::SaveForm() {
         if (!AskYesNo(kToolName, path + " already exists.\nDo you want to replace it?")) return;
     }
     const FormSettings form = CollectForm();
-    const std::string error = WriteFormFile(path, form);
-    if (!error.empty()) {
-        ShowFailure("The Form Could Not Be Saved In " + path, error,
-                    "The file was left as it was.");
+    const std::optional<ConfigFileSave> save =
+        SaveSettled(NativePath(path), [&] { return WriteFormFile(path, form); });
+    if (!save) return;
+    if (!save->saved) {
+        ShowSaveFailure("The Form Could Not Be Saved In " + path, *save);
         return;
     }
     FormSnapshot = FormBytes(form);
@@ -440,6 +502,8 @@ void CConfigToolDlg::OpenForm() {
     }
     const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
     if (path.isEmpty()) return;
+    // A form whose save was interrupted may be incomplete: settled first, it opens whole.
+    if (!SettleInterruptedSaves(NativePath(path))) return;
     FormSettings form;
     const FormRead read = ReadFormFile(path, form);
     if (!read.read) {

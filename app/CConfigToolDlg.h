@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QDialog>
 #include <string>
 #include <vector>
 
 #include "app/KeyHints.h"
+#include "document/ConfigFile.h"
 #include "document/FormSettings.h"
 #include "pages/CPage.h"
 #include "pages/ControlBinder.h"
@@ -93,6 +96,14 @@ class CConfigToolDlg : public QDialog, public HintSource {
     bool AskYesNo(const QString& caption, const QString& question);
     // What could not be done (naming the file), the reason, then what was kept as it was.
     void ShowFailure(const QString& what, const std::string& reason, const QString& kept);
+    // Shows why a save into a file failed, and says the file is as it was only when it is.
+    void ShowSaveFailure(const QString& what, const ConfigFileSave& save);
+    // Offers to finish or discard what interrupted saves into target left beside it; false when
+    // the user cancels (or a copy stays), so that nothing else happens to the file.
+    bool SettleInterruptedSaves(const std::string& target);
+    // Runs save, first settling what an interrupted save left when it stops there.
+    template <typename Save>
+    std::optional<ConfigFileSave> SaveSettled(const std::string& target, Save save);
     void CreateControls();
     void CreatePages();
     void KeepTabsAtMinimumSize();

@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kHelp =
     "Usage: corvid-config [--print FORM | --append FORM RCFILE]\n"
     "                     [--label-only | --taskbar-only]\n"
+    "       corvid-config --finish-save RCFILE | --discard-save RCFILE\n"
     "\n"
     "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
     "Without options it opens its window.\n"
@@ -32,6 +33,9 @@ constexpr const char* kHelp =
     "                        RCFILE, keeping everything it holds.\n"
     "  --label-only          Write only the label text.\n"
     "  --taskbar-only        Write only the taskbar text.\n"
+    "  --finish-save RCFILE  Finish a save into RCFILE that was interrupted: RCFILE gets the\n"
+    "                        complete new content that the save left beside it.\n"
+    "  --discard-save RCFILE Discard what an interrupted save into RCFILE left beside it.\n"
     "  -h, --help            Show this help.\n"
     "  -v, --version         Show the version.\n"
     "\n"
@@ -79,6 +83,28 @@ bool LoadForm(const std::string& path, FormSettings& form) {
 bool Write(std::FILE* to, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
 }
+
+// Finishes or discards what an interrupted save into rcfile left beside it.
+int SettleInterruptedSave(const std::string& rcfile, bool finish) {
+    const std::vector<InterruptedSave> copies = FindInterruptedSaves(rcfile);
+    if (copies.empty()) {
+        Error(rcfile + ": no interrupted save left a copy beside this file");
+        return kExitFailed;
+    }
+    const std::string& copy = copies.front().copy;
+    const ConfigFileSave done =
+        finish ? FinishInterruptedSave(rcfile, copy) : DiscardInterruptedSave(rcfile, copy);
+    if (!done.saved) {
+        Error(rcfile + ": the interrupted save could not be " +
+              (finish ? "finished: " : "discarded: ") + done.reason +
+              (done.untouched ? "; the file was left as it was" : ""));
+        return kExitFailed;
+    }
+    if (copies.size() > 1)
+        Error(rcfile + ": another interrupted save left " + copies[1].copy +
+              "; run the same command again for it");
+    return 0;
+}
 }  // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
@@ -97,7 +123,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    bool help = false, version = false, print = false, append = false;
+    bool help = false, version = false, print = false, append = false, finish = false,
+         discard = false;
     std::string windowOption;  // the first of Qt's
     std::vector<std::string> files;
     const auto mistake = [&line](std::string text) {
@@ -122,17 +149,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             given = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        // The value of --print or --append: after "=" or the next argument.
-        const auto form = [&](bool& seen) {
+        // An option's value: after "=" or the next argument.
+        const auto value = [&](bool& seen, std::string& into, const char* what) {
             const std::string spelled = "--" + std::string(name);
             if (seen) mistake(spelled + " is given twice");
             seen = true;
             if (equals != std::string_view::npos)
-                line.form = given;
+                into = given;
             else if (i + 1 < arguments.size())
-                line.form = arguments[++i];
+                into = arguments[++i];
             else
-                mistake(spelled + " needs a form file");
+                mistake(spelled + " needs " + what);
+        };
+        const auto form = [&](bool& seen) { value(seen, line.form, "a form file"); };
+        const auto rcfile = [&](bool& seen) {
+            value(seen, line.rcfile, "a configuration file");
         };
         const auto flag = [&](bool& seen) {
             if (equals != std::string_view::npos)
@@ -143,6 +174,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             form(print);
         } else if (name == "append") {
             form(append);
+        } else if (name == "finish-save") {
+            rcfile(finish);
+        } else if (name == "discard-save") {
+            rcfile(discard);
         } else if (name == "label-only") {
             flag(line.labelOnly);
         } else if (name == "taskbar-only") {
@@ -165,6 +200,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (help || version) {
         line.action = help ? CommandAction::Help : CommandAction::Version;
         return line;
+    }
+    if (line.mistake.empty() && (finish || discard)) {
+        const char* spelled = finish ? "--finish-save" : "--discard-save";
+        if (print || append || (finish && discard))
+            mistake(std::string(spelled) + " goes alone, with the configuration file");
+        else if (line.labelOnly || line.taskbarOnly || !windowOption.empty() || !files.empty())
+            mistake(std::string(spelled) + " takes only the configuration file");
+        if (line.mistake.empty()) {
+            line.action = finish ? CommandAction::FinishSave : CommandAction::DiscardSave;
+            return line;
+        }
     }
     if (line.mistake.empty()) {
         if (print && append) {
@@ -209,6 +255,9 @@ int RunCommandLine(const CommandLine& line) {
         case CommandAction::Mistake:
             Error(line.mistake + " (see corvid-config --help)");
             return kExitUsage;
+        case CommandAction::FinishSave:
+        case CommandAction::DiscardSave:
+            return SettleInterruptedSave(line.rcfile, line.action == CommandAction::FinishSave);
         case CommandAction::Print:
         case CommandAction::Append:
             break;
@@ -237,15 +286,21 @@ int RunCommandLine(const CommandLine& line) {
         }
         return 0;
     }
-    const std::string target = AbsoluteSavePath(line.rcfile, HomeFolder(), WorkingFolder());
+    // The name as given: blanks and "~" are the shell's business here.
+    const std::string& target = line.rcfile;
     if (target.empty()) {
         Error("the configuration file name is empty");
         return kExitUsage;
     }
     const ConfigFileSave save = AppendToConfigFile(target, block);
     if (!save.saved) {
-        Error(target + ": settings could not be saved: " + save.reason +
-              "; the file was left as it was");
+        std::string text = target + ": settings could not be saved: " + save.reason;
+        if (save.interrupted)
+            text += "; finish that save with --finish-save, or discard its copy with "
+                    "--discard-save; the file was left as it was";
+        else if (save.untouched)
+            text += "; the file was left as it was";
+        Error(text);
         return kExitFailed;
     }
     return 0;

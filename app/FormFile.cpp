@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <array>
 #include <type_traits>
 #include <utility>
@@ -201,16 +200,14 @@ FormRead ReadFormFile(const QString& path, FormSettings& form) {
     return ReadFormFile(NativePath(path), form);
 }
 
-std::string WriteFormFile(const QString& path, const FormSettings& form) {
+ConfigFileSave WriteFormFile(const QString& path, const FormSettings& form) {
     const QByteArray bytes = FormBytes(form);
     // A form the tool writes must open again.
     FormSettings back;
-    if (const FormRead read = ReadForm(bytes, back); !read.read)
-        return "The form could not be opened again: " + read.problem;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "The file cannot be opened for writing: " + file.errorString().toStdString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return "The file cannot be written: " + file.errorString().toStdString();
-    return {};
+    if (const FormRead read = ReadForm(bytes, back); !read.read) {
+        ConfigFileSave refused;
+        refused.reason = "The form could not be opened again: " + read.problem;
+        return refused;
+    }
+    return ReplaceFileContent(NativePath(path), std::string_view(bytes.constData(), bytes.size()));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/ConfigFile.h"
 #include "document/FormSettings.h"
 
 // Form files: the module type and every page's fields as a small JSON document (docs/FORMS.md).
@@ -37,7 +38,7 @@ FormRead ReadFormFile(const std::string& path, FormSettings& form);
 // The same for a name that Qt gave.
 FormRead ReadFormFile(const QString& path, FormSettings& form);
 
-// Writes the form to path through a temporary file that replaces it only when complete; an empty
-// result on success, else the reason. A form that could not be read back (larger than
-// kFormMaxBytes, or a field the reader refuses) is not written.
-std::string WriteFormFile(const QString& path, const FormSettings& form);
+// Writes the form to path as a save into a configuration file does (document/ConfigFile.h): the
+// complete new file or the old one, the file's identity kept. A form that could not be read back
+// (larger than kFormMaxBytes, or a field the reader refuses) is not written.
+ConfigFileSave WriteFormFile(const QString& path, const FormSettings& form);

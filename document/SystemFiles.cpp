@@ -1,5 +1,11 @@
 #include "document/SystemFiles.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -8,26 +14,73 @@
 #include <system_error>
 
 namespace {
-std::filesystem::path SystemPath(const std::string& path) {
 #ifdef _WIN32
+std::filesystem::path SystemPath(const std::string& path) {
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
-#else
-    return std::filesystem::path(path);
-#endif
 }
+#endif
 
 std::string Reason(int error) {
     return error != 0 ? std::strerror(error) : "unknown reason";
 }
 }  // namespace
 
+#ifndef _WIN32
+FileStart ReadFileStart(const std::string& path, std::size_t limit) {
+    FileStart result;
+    // Opened without waiting, so that a pipe without a writer cannot hold the tool up; anything
+    // but a regular file is refused before a byte is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        result.reason = "The file cannot be opened: " + Reason(errno);
+        return result;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        result.reason = "The file cannot be opened: " + Reason(errno);
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.folder = S_ISDIR(st.st_mode);
+        result.reason = result.folder ? "The path is a folder"
+                                      : "The file cannot be opened: It is not a regular file";
+        ::close(fd);
+        return result;
+    }
+    (void)::fcntl(fd, F_SETFL, 0);
+    // In pieces: the limit is far above what a file usually holds.
+    char piece[64 * 1024];
+    while (result.bytes.size() < limit) {
+        const ssize_t got =
+            ::read(fd, piece, std::min(sizeof piece, limit - result.bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.reason = "The file cannot be read: " + Reason(errno);
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        if (got == 0) break;
+        result.bytes.append(piece, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    result.read = true;
+    return result;
+}
+#else
 FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     FileStart result;
     const std::filesystem::path name = SystemPath(path);
     std::error_code error;
-    if (std::filesystem::is_directory(name, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(name, error);
+    if (std::filesystem::is_directory(status)) {
         result.folder = true;
         result.reason = "The path is a folder";
+        return result;
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.reason = "The file cannot be opened: It is not a regular file";
         return result;
     }
     errno = 0;
@@ -36,7 +89,7 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         result.reason = "The file cannot be opened: " + Reason(errno);
         return result;
     }
-    // In pieces: the limit is far above what a file usually holds, and a pipe tells no size.
+    // In pieces: the limit is far above what a file usually holds.
     char piece[64 * 1024];
     errno = 0;
     while (result.bytes.size() < limit && in) {
@@ -52,6 +105,7 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     result.read = true;
     return result;
 }
+#endif
 
 std::string WorkingFolder() {
     std::error_code error;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "app/FormFile.h"
@@ -77,7 +78,7 @@ class CommandLine : public ::testing::Test {
         form.taskButton.UseOneImage = 0;
         form.taskButton.UseActiveButton = 1;
         form.taskButton.Sets[1].ButtonImage = "active.bmp";
-        ASSERT_EQ(WriteFormFile(formPath, form), "");
+        ASSERT_TRUE(WriteFormFile(formPath, form).saved);
         texts = QByteArray::fromStdString(AssembleLabelText(form) + AssembleTaskbarText(form));
     }
     QTemporaryDir dir;
@@ -99,7 +100,7 @@ TEST_F(CommandLine, PrintWritesBothTextsWithoutADisplay) {
 // a line break in a one-line field refuses the form.
 TEST_F(CommandLine, PrintDropsControlCharactersAndRefusesALineBreakInAOneLineField) {
     form.taskMain.TaskbarName = "B\033ar";  // ESC
-    ASSERT_EQ(WriteFormFile(formPath, form), "");
+    ASSERT_TRUE(WriteFormFile(formPath, form).saved);
     Outcome run = Corvid({"--print", formPath});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(), texts.toStdString());  // made with "Bar", every key's prefix
@@ -151,7 +152,7 @@ TEST_F(CommandLine, TheFormsShowSaveBoxesChooseTheTextsUnlessAnOptionPicksOne) {
                      << c.showLabel << c.showTaskbar << " " << c.options.join(' ').toStdString());
         form.ShowSaveLabel = c.showLabel;
         form.ShowSaveTaskbar = c.showTaskbar;
-        ASSERT_EQ(WriteFormFile(formPath, form), "");
+        ASSERT_TRUE(WriteFormFile(formPath, form).saved);
         const Outcome print = Corvid(QStringList{"--print", formPath} + c.options);
         EXPECT_EQ(print.status, 0) << print.err.toStdString();
         EXPECT_EQ(print.out, c.written);
@@ -240,7 +241,9 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString neither = dir.filePath("neither.corvidform");
     form.ShowSaveLabel = form.ShowSaveTaskbar = 0;
-    ASSERT_EQ(WriteFormFile(neither, form), "");
+    ASSERT_TRUE(WriteFormFile(neither, form).saved);
+    const QString pipe = dir.filePath("pipe.corvidform");  // nobody ever writes into it
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     constexpr int failed = 1, usage = 2;
     const struct {
         QStringList arguments;
@@ -253,6 +256,12 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         {{"--append", formPath, folder}, failed, "settings could not be saved"},
         {{"--print", neither}, failed, "nothing to write"},
         {{"--append", neither, rc}, failed, "nothing to write"},
+        {{"--print", pipe}, failed, "It is not a regular file"},
+        {{"--append", pipe, rc}, failed, "It is not a regular file"},
+        {{"--finish-save", rc}, failed, "no interrupted save left a copy beside this file"},
+        {{"--finish-save"}, usage, "--finish-save needs a configuration file"},
+        {{"--discard-save", rc, "--print", formPath}, usage, "--discard-save goes alone"},
+        {{"--finish-save", rc, rc}, usage, "--finish-save takes only the configuration file"},
         {{"--print"}, usage, "--print needs a form file"},
         {{"--print", formPath, rc}, usage, "--print takes only the form file"},
         {{"--append", formPath}, usage, "--append takes the form file and one configuration file"},
@@ -279,6 +288,58 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         if (run.err.contains(damaged.toUtf8())) EXPECT_TRUE(run.err.contains("damaged.corvidform"));
     }
     EXPECT_EQ(ReadAll(rc), "Kept 1\r\n");
+}
+
+// The name is the file's own: blanks and "~" belong to it (the shell already did its part).
+TEST_F(CommandLine, AppendTakesTheFileNameAsGiven) {
+    const QString blank = dir.filePath(" theme.rc");
+    Write(dir.filePath("theme.rc"), "Other 1\r\n");
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.setProcessEnvironment([] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        return env;
+    }());
+    process.start(CORVID_CONFIG_EXE, {"--append", formPath, " theme.rc"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadAll(blank), texts);
+    EXPECT_EQ(ReadAll(dir.filePath("theme.rc")), "Other 1\r\n");
+
+    // "~/x.rc" is a folder named "~" here, which does not exist.
+    process.start(CORVID_CONFIG_EXE, {"--append", formPath, "~/x.rc"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("~/x.rc: settings could not be saved"));
+}
+
+TEST_F(CommandLine, AnInterruptedSaveStopsAppendUntilItIsFinishedOrDiscarded) {
+    const QString rc = dir.filePath("theme.rc");
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "discard");
+        Write(rc, "torn");
+        struct stat st {};
+        stat(QFile::encodeName(rc).constData(), &st);
+        const QString copy = dir.filePath(QString(".corvid-save-%1-kept").arg(st.st_ino, 0, 16));
+        Write(copy, "whole\r\n");
+
+        Outcome run = Corvid({"--append", formPath, rc});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("An earlier save into this file was interrupted"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(copy.toUtf8())) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("--finish-save")) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(rc), "torn");
+
+        run = Corvid({finish ? "--finish-save" : "--discard-save", rc});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(copy));
+        EXPECT_EQ(ReadAll(rc), finish ? "whole\r\n" : "torn");
+        run = Corvid({"--append", formPath, rc});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(rc), (finish ? "whole\r\n" : "torn\r\n") + texts);
+    }
 }
 
 // Without options the window opens, which needs a display: that is a failure, not a mistake.

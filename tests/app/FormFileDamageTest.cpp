@@ -190,7 +190,7 @@ TEST(FormFileWrite, WritesOnlyFormsThatOpenAgain) {
             "*LabelOnLeftClickRegion 0 10 0 10 !Execute " + std::to_string(i) + "\r\n";
     ASSERT_GT(FormBytes(form).size(), 1024 * 1024);
     const QString path = dir.filePath("long.corvidform");
-    ASSERT_EQ(WriteFormFile(path, form), "");
+    ASSERT_TRUE(WriteFormFile(path, form).saved);
     FormSettings back;
     const FormRead read = ReadFormFile(path, back);
     ASSERT_TRUE(read.read) << read.problem;
@@ -210,7 +210,7 @@ TEST(FormFileWrite, WritesOnlyFormsThatOpenAgain) {
         FormSettings bad;
         r.make(bad);
         const QString written = dir.filePath(QString(r.name) + ".corvidform");
-        EXPECT_NE(WriteFormFile(written, bad).find(r.problem), std::string::npos);
+        EXPECT_NE(WriteFormFile(written, bad).reason.find(r.problem), std::string::npos);
         EXPECT_FALSE(QFile::exists(written));
     }
 }
@@ -296,7 +296,7 @@ TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     FormSettings form;
     form.labelMain.LabelName = "Clock";
     form.taskMain.TaskbarName = "Bar";
-    ASSERT_EQ(WriteFormFile(path, form), "");
+    ASSERT_TRUE(WriteFormFile(path, form).saved);
 
     CConfigToolDlg window;
     window.show();

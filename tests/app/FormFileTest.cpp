@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
 #include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/CConfigToolDlg.h"
 #include "app/FormFile.h"
@@ -336,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, FormRoundTrip, ::testing::ValuesIn(kChanges)
 TEST(FormOpenQuestion, AsksForAnyChangeSinceOpeningOrTheLastForm) {
     QTemporaryDir dir;
     const QString path = dir.filePath("theme.corvidform");
-    ASSERT_EQ(WriteFormFile(path, FormSettings{}), "");
+    ASSERT_TRUE(WriteFormFile(path, FormSettings{}).saved);
     const Change cases[] = {
         {"taskbar work, then back to a label module",
          [](Window& w) {
@@ -376,6 +380,30 @@ TEST(FormOpenQuestion, AsksForAnyChangeSinceOpeningOrTheLastForm) {
 
 // Save Form is a save dialog: its title and button say so, and a name typed without a suffix
 // gets ".corvidform".
+// A form is saved as a configuration file is: the file keeps its links and is never replaced by
+// something else; a pipe is neither written nor read (which would wait forever for a writer).
+TEST(FormFileIdentity, AHardLinkStaysAndAPipeIsRefusedWithoutWaiting) {
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath("a.corvidform")).toStdString();
+    const std::string link = QFile::encodeName(dir.filePath("b.corvidform")).toStdString();
+    ASSERT_TRUE(WriteFormFile(dir.filePath("a.corvidform"), FormSettings{}).saved);
+    ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
+    FormSettings changed;
+    changed.labelMain.LabelName = "Clock";
+    ASSERT_TRUE(WriteFormFile(dir.filePath("a.corvidform"), changed).saved);
+    FormSettings read;
+    ASSERT_TRUE(ReadFormFile(link, read).read);
+    EXPECT_EQ(read.labelMain.LabelName, "Clock");
+
+    const QString pipe = dir.filePath("pipe.corvidform");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    EXPECT_EQ(ReadFormFile(pipe, read).problem,
+              "The file cannot be opened: It is not a regular file");
+    EXPECT_EQ(WriteFormFile(pipe, changed).reason,
+              "The file cannot be opened: It is not a regular file");
+    EXPECT_TRUE(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+}
+
 TEST(FormSaveDialog, IsASaveDialogThatAddsTheFormSuffix) {
     QTemporaryDir dir;
     Window w;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "app/CConfigToolDlg.h"
 #include "pages/label/CLabelMainPage.h"
@@ -276,6 +279,48 @@ TEST_F(SaveButtonsTest, AFailedSaveNamesFileAndReasonAndKeepsTheWindowAsItWas) {
     EXPECT_EQ(window.LabelSnapshot, before);
     EXPECT_EQ(At<QLineEdit>(1002)->text(), path);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(SaveButtonsTest, ACopyLeftByAnInterruptedSaveIsOfferedBeforeTheNextSave) {
+    const QString path = Path("theme.rc");
+    gui::Retype(At<QLineEdit>(1002), path);
+    const std::string block = window.BuildLabelText(false) + window.BuildTaskbarText();
+    const struct {
+        const char* button;  // in the question about the copy
+        std::string expected;
+        bool copyStays;
+    } cases[] = {
+        {"&Finish Save", "finished\r\n" + block, false},
+        {"&Discard", "torn\r\n" + block, false},
+        {nullptr, "torn", true},  // Cancel: nothing happens
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "Cancel");
+        Write(path, "torn");
+        const std::string copy = [&] {
+            struct stat st {};
+            stat(path.toStdString().c_str(), &st);
+            return Path(QString(".corvid-save-%1-kept").arg(st.st_ino, 0, 16)).toStdString();
+        }();
+        std::ofstream(copy, std::ios::binary) << "finished\r\n";
+
+        std::shared_ptr<gui::SeenDialog> done;
+        auto question = gui::AnswerNextDialog([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(box->text().contains(QString::fromStdString(copy))) << copy;
+            if (!c.button) return box->reject();
+            done = gui::AnswerMessageBox(QMessageBox::Ok);  // "Settings Are Saved In ..."
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == c.button) button->click();
+        });
+        gui::Click(At<QPushButton>(3));
+        ASSERT_TRUE(question->answered);
+        EXPECT_EQ(done != nullptr && done->answered, c.button != nullptr);
+        EXPECT_EQ(Read(path), c.expected);
+        EXPECT_EQ(std::filesystem::exists(copy), c.copyStays);
+        std::filesystem::remove(copy);
+    }
 }
 
 }  // namespace
