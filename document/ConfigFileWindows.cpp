@@ -28,6 +28,7 @@ constexpr std::uint64_t kLockByte = std::uint64_t{1} << 62;
 constexpr int kMostChanges = 5;
 
 std::atomic<long long> lockWaitMs{20'000};
+std::atomic<void (*)(const std::string&)> beforeChangeCheck{nullptr};
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -348,7 +349,7 @@ std::string WaitText(long long ms) {
 }
 
 ConfigFileSave KeptChanging() {
-    return Refused("The file kept changing while it was being saved; it was left as it was");
+    return Refused("The file kept changing while it was being saved");
 }
 
 ConfigFileSave LockedTooLong(long long waitMs) {
@@ -689,6 +690,7 @@ bool Attempt(const std::wstring& target, const NewContent& write, ConfigFileSave
 
     // Checked as late as can be: what another program writes after it is lost.
     const auto unchangedSinceRead = [&] {
+        if (const auto hook = beforeChangeCheck.load()) hook(Narrow(target));
         FileState now;
         BY_HANDLE_FILE_INFORMATION atPath{};
         return StateOf(original.handle.Get(), now) && now == before &&
@@ -888,8 +890,8 @@ std::vector<InterruptedSave> FindInterruptedSaves(const std::string& path) {
     BY_HANDLE_FILE_INFORMATION file{};
     if (target.empty() || InfoAt(target, file) != 0) return found;
     for (const CopyFound& copy : CopiesOf(target, IdOf(file)))
-        found.push_back({Narrow(copy.path), TimePoint(copy.lastWrite),
-                         ::CompareFileTime(&file.ftLastWriteTime, &copy.lastWrite) > 0});
+        found.push_back(
+            {Narrow(copy.path), TimePoint(copy.lastWrite), TimePoint(file.ftLastWriteTime)});
     return found;
 }
 
@@ -935,4 +937,8 @@ ConfigFileSave DiscardInterruptedSave(const std::string& path, const std::string
 
 void SetSaveLockWait(std::chrono::milliseconds wait) {
     lockWaitMs = std::max<long long>(0, wait.count());
+}
+
+void SetBeforeChangeCheck(void (*hook)(const std::string& path)) {
+    beforeChangeCheck = hook;
 }

@@ -428,7 +428,7 @@ TEST_F(ConfigFileTest, ACopyLeftByAnInterruptedSaveStopsTheNextUntilItIsFinished
     const std::vector<InterruptedSave> found = FindInterruptedSaves(path);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].copy, copy);
-    EXPECT_FALSE(found[0].fileChangedSince);
+    EXPECT_LE(found[0].fileChanged, found[0].saved);
 
     const auto before = Tree();
     for (const bool append : {true, false}) {
@@ -475,9 +475,9 @@ TEST_F(ConfigFileTest, InterruptedSavesAreListedOldestFirstAndCanBeDiscarded) {
     std::vector<InterruptedSave> found = FindInterruptedSaves(path);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].copy, older);
-    EXPECT_TRUE(found[0].fileChangedSince);
+    EXPECT_GT(found[0].fileChanged, found[0].saved);
     EXPECT_EQ(found[1].copy, newer);
-    EXPECT_FALSE(found[1].fileChangedSince);
+    EXPECT_LE(found[1].fileChanged, found[1].saved);
     const auto ago = [](const InterruptedSave& copy) {
         return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::system_clock::now() -
                                                                 copy.saved);
