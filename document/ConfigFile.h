@@ -61,6 +61,33 @@ ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view bloc
 // the same guarantees as AppendToConfigFile. A missing file is created.
 ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view content);
 
+// Bytes of a file, from offset on.
+struct ByteRange {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+// What a file was when it was read, so that a change made from that reading is refused once the
+// file has changed since.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // the last change of content, in the system's finest unit
+    std::uint64_t identity = 0;  // which file: the inode, or the file index on Windows
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path);
+
+// Changes the file at path in place of its lines: the ranges are removed (sorted, not
+// overlapping, within the file) and block stands where the first of them began. Every other byte
+// stays exactly as it was, line ends included. With no range, block is appended as
+// AppendToConfigFile appends it. The file must still be as expected says (else nothing is
+// written: "The file was changed after it was read"); otherwise the same guarantees as
+// AppendToConfigFile.
+ConfigFileSave EditConfigFile(const std::string& path, const std::vector<ByteRange>& remove,
+                              std::string_view block, const FileStamp& expected);
+
 // A complete copy of new content that an interrupted save left beside the file it was saving.
 struct InterruptedSave {
     std::string copy;  // the copy's path

@@ -560,19 +560,74 @@ ConfigFileSave WriteIntoFile(LockedFile& file, int copyFd, const std::string& co
     return Saved();
 }
 
-enum class NewContent { Append, Replace };
+// What a save makes of the file: its old content with bytes appended (line ends made CR LF), new
+// content byte for byte, or its old content with ranges removed and bytes put at the first.
+struct NewContent {
+    enum Kind { Append, Replace, Edit } kind = Append;
+    std::string_view bytes;
+    const std::vector<ByteRange>* remove = nullptr;  // Edit
+    const FileStamp* expected = nullptr;             // Edit: as the file must still be
+};
+
+FileStamp StampOf(const struct stat& st) {
+    return {true, static_cast<std::uint64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Copies the bytes [from, to) of the file into sink.
+bool CopyRange(int fd, std::uint64_t from, std::uint64_t to, FileSink& sink, int& readError) {
+    std::vector<char> chunk(kReadChunk);
+    while (from < to) {
+        const ssize_t got = ReadAt(fd, chunk.data(), std::min<std::uint64_t>(chunk.size(), to - from),
+                                   static_cast<off_t>(from));
+        if (got <= 0) {
+            readError = got < 0 ? errno : EIO;  // shorter than it was: it changed meanwhile
+            return false;
+        }
+        if (!sink.CopyFrom(fd, static_cast<off_t>(from), chunk.data(), static_cast<std::size_t>(got)))
+            return false;
+        from += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
 
 // Writes the new content into sink, reading the old from fd (when valid); false on a failure,
 // which has then been put into failure. unchanged gets how many bytes at the start the file holds
 // already.
-bool Produce(NewContent how, std::string_view bytes, int fd, FileSink& sink,
-             std::uint64_t& unchanged, ConfigFileSave& failure) {
+bool Produce(const NewContent& content, int fd, FileSink& sink, std::uint64_t& unchanged,
+             ConfigFileSave& failure) {
+    const std::string_view bytes = content.bytes;
     const auto writeFailed = [&] {
         failure = Failed("The new content cannot be written", sink.Error());
         return false;
     };
     unchanged = 0;
-    if (how == NewContent::Replace) {
+    if (content.kind == NewContent::Edit && fd >= 0 && !content.remove->empty()) {
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        const std::vector<ByteRange>& remove = *content.remove;
+        unchanged = remove.front().offset;
+        std::uint64_t at = 0;
+        int readError = 0;
+        for (std::size_t i = 0; i < remove.size(); ++i) {
+            if (!CopyRange(fd, at, remove[i].offset, sink, readError) ||
+                (i == 0 && !sink.Write(bytes.data(), bytes.size()))) {
+                if (readError == 0) return writeFailed();
+                failure = Failed("The file cannot be read", readError);
+                return false;
+            }
+            at = remove[i].offset + remove[i].size;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) != 0 ||
+            !CopyRange(fd, at, static_cast<std::uint64_t>(st.st_size), sink, readError)) {
+            if (readError == 0) return writeFailed();
+            failure = Failed("The file cannot be read", readError);
+            return false;
+        }
+        return true;
+    }
+    if (content.kind == NewContent::Replace) {
         if (!sink.Write(bytes.data(), bytes.size())) return writeFailed();
         if (fd >= 0) {  // the start that old and new content share, for a write into the file
             std::vector<char> chunk(kChunk);
@@ -635,14 +690,16 @@ ConfigFileSave InterruptedBy(const InterruptedSave& earlier) {
 
 // One attempt at a save into the locked file. changed is set when another program changed the
 // file meanwhile, and the attempt must start again.
-ConfigFileSave SaveLocked(LockedFile& file, NewContent how, std::string_view bytes,
-                          bool& changed) {
+ConfigFileSave SaveLocked(LockedFile& file, const NewContent& content, bool& changed) {
     changed = false;
     const bool exists = file.fd.Valid();
+    if (content.expected &&
+        (exists ? StampOf(file.st) != *content.expected : content.expected->exists))
+        return Refused("The file was changed after it was read; read it again to see the change");
     if (exists) {
         if (const auto earlier = CopiesFor(file.folder, file.st.st_ino); !earlier.empty())
             return InterruptedBy(earlier.front());
-        if (how == NewContent::Append) {
+        if (content.kind != NewContent::Replace) {
             char head[4];
             const ssize_t got = ReadAt(file.fd.Get(), head, sizeof head, 0);
             if (got < 0) return Failed("The file cannot be read", errno);
@@ -672,7 +729,7 @@ ConfigFileSave SaveLocked(LockedFile& file, NewContent how, std::string_view byt
     FileSink sink(temporary.Fd());
     std::uint64_t unchanged = 0;
     ConfigFileSave failure;
-    if (!Produce(how, bytes, exists ? file.fd.Get() : -1, sink, unchanged, failure))
+    if (!Produce(content, exists ? file.fd.Get() : -1, sink, unchanged, failure))
         return failure;
     if (::fsync(temporary.Fd()) != 0)
         return Failed("The new content cannot be flushed to disk", errno);
@@ -747,9 +804,9 @@ ConfigFileSave WithLockedFile(const std::string& path, Body body) {
     return save;
 }
 
-ConfigFileSave Save(const std::string& path, NewContent how, std::string_view bytes) {
+ConfigFileSave Save(const std::string& path, const NewContent& content) {
     return WithLockedFile(path, [&](LockedFile& file, bool& changed) {
-        return SaveLocked(file, how, bytes, changed);
+        return SaveLocked(file, content, changed);
     });
 }
 
@@ -768,11 +825,29 @@ ConfigFileSave NotACopy(const std::string& copy) {
 }  // namespace
 
 ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view block) {
-    return Save(path, NewContent::Append, block);
+    return Save(path, {NewContent::Append, block});
 }
 
 ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view content) {
-    return Save(path, NewContent::Replace, content);
+    return Save(path, {NewContent::Replace, content});
+}
+
+ConfigFileSave EditConfigFile(const std::string& path, const std::vector<ByteRange>& remove,
+                              std::string_view block, const FileStamp& expected) {
+    for (std::size_t i = 0; i < remove.size(); ++i)
+        if (remove[i].size == 0 ||
+            (i > 0 && remove[i].offset < remove[i - 1].offset + remove[i - 1].size) ||
+            remove[i].offset + remove[i].size > expected.size)
+            return Refused("The lines to replace do not fit the file as it was read");
+    return Save(path, {NewContent::Edit, block, &remove, &expected});
+}
+
+FileStamp StampOf(const std::string& path) {
+    std::string target;
+    int error = 0;
+    struct stat st;
+    if (!FollowLinks(path, target, error) || ::stat(target.c_str(), &st) != 0) return {};
+    return StampOf(st);
 }
 
 std::vector<InterruptedSave> FindInterruptedSaves(const std::string& path) {

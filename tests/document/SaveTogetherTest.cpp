@@ -246,4 +246,51 @@ TEST_F(SaveTogetherTest, APipeOrDeviceIsRefusedWithoutWaiting) {
     }
 }
 
+TEST_F(SaveTogetherTest, AnEditReplacesLinesAndKeepsEveryOtherByte) {
+    // Line ends of every kind, a lone CR and a byte that is not UTF-8 stay as they are.
+    const std::string old = "; mine\nOld 1\r\nKeep\r\x80\nOld 2\nTail";
+    const std::size_t first = old.find("Old 1"), second = old.find("Old 2");
+    const struct {
+        const char* name;
+        bool linked;
+        std::vector<ByteRange> remove;
+        std::string expected;
+    } cases[] = {
+        {"two lines, the block where the first stood", false,
+         {{first, 7}, {second, 6}}, "; mine\nNew 1\r\nKeep\r\x80\nTail"},
+        {"written in place", true, {{first, 7}, {second, 6}}, "; mine\nNew 1\r\nKeep\r\x80\nTail"},
+        {"no line to replace: appended as a save appends", false, {},
+         "; mine\r\nOld 1\r\nKeep\r\x80\r\nOld 2\r\nTail\r\nNew 1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path("theme.rc");
+        fs::remove(path);
+        fs::remove(Path("link.rc"));
+        Write(path, old);
+        if (c.linked) fs::create_hard_link(path, Path("link.rc"));
+        const ConfigFileSave save = EditConfigFile(path, c.remove, "New 1\r\n", StampOf(path));
+        EXPECT_TRUE(save.saved) << save.reason;
+        EXPECT_EQ(Read(path), c.expected);
+        EXPECT_EQ(EntriesIn(root), c.linked ? 2u : 1u);
+    }
+
+    // Changed since it was read, or ranges that do not fit the file: nothing is written.
+    const std::string path = Path("theme.rc");
+    Write(path, old);
+    const FileStamp read = StampOf(path);
+    Write(path, old + "\nAdded by hand\n");
+    ConfigFileSave save = EditConfigFile(path, {{first, 7}}, "New 1\r\n", read);
+    EXPECT_FALSE(save.saved);
+    EXPECT_TRUE(save.untouched);
+    EXPECT_EQ(save.reason, "The file was changed after it was read; read it again to see the change");
+    EXPECT_EQ(Read(path), old + "\nAdded by hand\n");
+    for (const std::vector<ByteRange>& bad : std::vector<std::vector<ByteRange>>{
+             {{second, 6}, {first, 7}}, {{first, 0}}, {{first, 1000}}}) {
+        save = EditConfigFile(path, bad, "New 1\r\n", StampOf(path));
+        EXPECT_EQ(save.reason, "The lines to replace do not fit the file as it was read");
+    }
+    EXPECT_EQ(Read(path), old + "\nAdded by hand\n");
+}
+
 }  // namespace
