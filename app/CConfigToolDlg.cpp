@@ -1,33 +1,37 @@
 #include "app/CConfigToolDlg.h"
 
-#include <chrono>
-
-#include <QLocale>
-
-#include <QDateTime>
-
 #include <QComboBox>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "app/CAboutDlg.h"
 #include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
+#include "app/ConfigFileDialogs.h"
 #include "app/ControlHints.h"
 #include "app/FileNames.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
+#include "document/ConfigImport.h"
+#include "document/ConfigUpdate.h"
 #include "document/LabelDocument.h"
 #include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
@@ -132,6 +136,12 @@ void CConfigToolDlg::CreateControls() {
     QAction* save = file->addAction("&Save Form...", this, &CConfigToolDlg::SaveForm);
     save->setObjectName("SaveForm");
     save->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    file->addAction("Open From &Configuration File...", this, &CConfigToolDlg::OpenFromConfigFile)
+        ->setObjectName("OpenFromConfigFile");
+    file->addAction("&Update In Configuration File", this, &CConfigToolDlg::UpdateInConfigFile)
+        ->setObjectName("UpdateInConfigFile");
+    setAcceptDrops(true);
     view_ = menu->addMenu("&View");
     QMenu* help = menu->addMenu("&Help");
     help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
@@ -284,6 +294,115 @@ std::optional<ConfigFileSave> CConfigToolDlg::SaveSettled(const std::string& tar
     }
 }
 
+void CConfigToolDlg::OpenFromConfigFile() {
+    const QString path = PickFile(this, kRcBoxFilter, FileMust::Exist, FileResult::FullPath);
+    if (!path.isEmpty()) OpenConfigFile(path);
+}
+
+void CConfigToolDlg::OpenConfigFile(const QString& path) {
+    if (!MayReplaceSettings("You have changed Settings, do you really want to replace them "
+                            "with the label from the configuration file?"))
+        return;
+    const std::string native = NativePath(path);
+    if (!SettleInterruptedSaves(native)) return;
+    const QString failed = "The Configuration File Could Not Be Opened: " + path;
+    const QString unchanged = "Nothing in the window was changed.";
+    const ConfigOverview overview = ScanConfigFile(native);
+    if (!overview.read) return ShowFailure(failed, overview.problem, unchanged);
+    if (overview.labels.empty() && overview.taskbars.empty())
+        return ShowFailure(failed, "The file holds no label and no taskbar", unchanged);
+    std::string label;
+    if (overview.labels.size() == 1) label = overview.labels.front().name;
+    if (overview.labels.size() > 1) {
+        const std::optional<std::string> chosen = ChooseLabel(this, path, overview.labels);
+        if (!chosen) return;
+        label = *chosen;
+    }
+    FormSettings form;
+    form.ModuleType = ModuleType;  // kept where the lines do not tell
+    const ImportResult read = ImportLabelFromFile(native, label, form);
+    if (!read.read) return ShowFailure(failed, read.problem, unchanged);
+    ApplyForm(form);
+    SavePath = path.toStdString();
+    PutFields();
+    if (read.notUnderstood.empty()) return;
+    // A short notice; the lines themselves, which may be many, in its scrolling details.
+    QStringList lines;
+    for (const ImportNote& note : read.notUnderstood)
+        lines << QString("Line %1: %2: %3")
+                     .arg(static_cast<qulonglong>(note.line))
+                     .arg(QString::fromStdString(note.why), QString::fromStdString(note.text));
+    QMessageBox notice(QMessageBox::Information, kToolName,
+                       QString("%1 was read from %2; %3 of its lines were not understood and "
+                               "were left out (Show Details lists them). They stay in the file "
+                               "when it is updated.")
+                           .arg(label.empty() ? QString("The taskbar")
+                                              : "The label " + QString::fromStdString(label))
+                           .arg(path)
+                           .arg(lines.size()),
+                       QMessageBox::Ok, this);
+    notice.setDetailedText(lines.join(u'\n'));
+    notice.exec();
+}
+
+void CConfigToolDlg::UpdateInConfigFile() {
+    ReadControls();
+    const std::string target = ChosenSaveTarget();
+    if (target.empty()) return;
+    const QString path = ShownPath(target);
+    if (ShowSaveLabel != 1 && ShowSaveTaskbar != 1) {
+        return ShowFailure("Settings Could Not Be Updated In " + path,
+                           "Neither Show/Save Label nor Show/Save Taskbar is set: nothing is "
+                           "chosen to update",
+                           "The file was left as it was.");
+    }
+    if (!SettleInterruptedSaves(target)) return;
+    std::string labelText;
+    if (ShowSaveLabel == 1) labelText = BuildLabelText(false);
+    std::string block = labelText;
+    if (ShowSaveTaskbar == 1) block += BuildTaskbarText();
+    const UpdatePlan plan =
+        PlanUpdate(target, ShowSaveLabel == 1 ? form_.labelMain.LabelName : "",
+                   ShowSaveTaskbar == 1 ? form_.taskMain.TaskbarName : "", block);
+    if (!plan.read)
+        return ShowFailure("Settings Could Not Be Updated In " + path, plan.problem,
+                           "The file was left as it was.");
+    if (!ConfirmUpdate(this, path, plan)) return;
+    const std::optional<ConfigFileSave> save =
+        SaveSettled(target, [&] { return CarryOutUpdate(target, plan); });
+    if (!save) return;
+    if (!save->saved) return ShowSaveFailure("Settings Could Not Be Updated In " + path, *save);
+    if (ShowSaveLabel == 1) LabelSnapshot = labelText;
+    QMessageBox done(QMessageBox::NoIcon, kToolName, "Settings Are Updated In " + path,
+                     QMessageBox::Ok, this);
+    done.exec();
+}
+
+namespace {
+// A configuration file among the dragged things: the first local .rc or .box file.
+QString DroppedConfigFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(".rc", Qt::CaseInsensitive) || path.endsWith(".box", Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+}  // namespace
+
+void CConfigToolDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedConfigFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CConfigToolDlg::dropEvent(QDropEvent* event) {
+    const QString path = DroppedConfigFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the question boxes must not run inside the drag.
+    QMetaObject::invokeMethod(this, [this, path] { OpenConfigFile(path); }, Qt::QueuedConnection);
+}
+
 void CConfigToolDlg::reject() {
     if (SettingsChanged()) {
         if (!AskYesNo("Really Quit?", "You have changed Settings, do you really want to quit?"))
@@ -302,13 +421,18 @@ void CConfigToolDlg::Search() {
     if (!chosen.isEmpty()) SettleInterruptedSaves(NativePath(chosen));
 }
 
-void CConfigToolDlg::SaveToConfigFile(bool close) {
-    ReadControls();
+std::string CConfigToolDlg::ChosenSaveTarget() {
     std::string target = SaveTarget(SavePath);
     if (target.empty()) {
         Search();
         target = SaveTarget(SavePath);
     }
+    return target;
+}
+
+void CConfigToolDlg::SaveToConfigFile(bool close) {
+    ReadControls();
+    const std::string target = ChosenSaveTarget();
     if (target.empty()) return;
 
     // Built without remember: LabelSnapshot may only change once the text is safely on disk.
@@ -490,16 +614,18 @@ void CConfigToolDlg::SaveForm() {
     FormSnapshot = FormBytes(form);
 }
 
-void CConfigToolDlg::OpenForm() {
+bool CConfigToolDlg::MayReplaceSettings(const QString& question) {
     // Any field the user changed since the window opened, or since a form was last saved or
     // opened, would be lost.
     const QByteArray now = FormBytes(CollectForm());
-    if (now != (FormSnapshot.isEmpty() ? FormBytes(openingForm_) : FormSnapshot)) {
-        if (!AskYesNo(kToolName,
-                      "You have changed Settings, do you really want to replace them "
-                      "with a form?"))
-            return;
-    }
+    if (now == (FormSnapshot.isEmpty() ? FormBytes(openingForm_) : FormSnapshot)) return true;
+    return AskYesNo(kToolName, question);
+}
+
+void CConfigToolDlg::OpenForm() {
+    if (!MayReplaceSettings("You have changed Settings, do you really want to replace them "
+                            "with a form?"))
+        return;
     const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
     if (path.isEmpty()) return;
     // A form whose save was interrupted may be incomplete: settled first, it opens whole.

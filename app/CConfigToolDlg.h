@@ -120,6 +120,24 @@ class CConfigToolDlg : public QDialog, public HintSource {
     void ShowAbout();
     void SaveForm();
     void OpenForm();
+    // Asks whether changed settings may be replaced by something opened; true when they may.
+    bool MayReplaceSettings(const QString& question);
+    void OpenFromConfigFile();
+    void UpdateInConfigFile();
+    // The configuration file target as the save path gives it, asking for one when none is typed;
+    // empty when none was chosen.
+    std::string ChosenSaveTarget();
+
+  public:
+    // Reads a label of the configuration file at path (the only one, or the one the user
+    // chooses) into every page; says what was not understood.
+    void OpenConfigFile(const QString& path);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
     // Whether the settings differ from what was last saved or opened (label text, form).
     bool SettingsChanged();
     void CreatePreview();

@@ -8,6 +8,8 @@
 #include "app/FileNames.h"
 #include "app/FormFile.h"
 #include "document/ConfigFile.h"
+#include "document/ConfigImport.h"
+#include "document/ConfigUpdate.h"
 #include "document/FormSettings.h"
 #include "document/LabelDocument.h"
 #include "document/SystemFiles.h"
@@ -20,8 +22,9 @@
 
 namespace {
 constexpr const char* kHelp =
-    "Usage: corvid-config [--print FORM | --append FORM RCFILE]\n"
+    "Usage: corvid-config [--print FORM | --append FORM RCFILE | --update FORM RCFILE]\n"
     "                     [--label-only | --taskbar-only]\n"
+    "       corvid-config --import RCFILE [LABEL]\n"
     "       corvid-config --finish-save RCFILE | --discard-save RCFILE\n"
     "\n"
     "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
@@ -31,6 +34,12 @@ constexpr const char* kHelp =
     "  --print FORM          Write the texts that the form gives to standard output.\n"
     "  --append FORM RCFILE  Append the texts that the form gives to the configuration file\n"
     "                        RCFILE, keeping everything it holds.\n"
+    "  --update FORM RCFILE  Put the texts that the form gives in place of the lines of its\n"
+    "                        label and taskbar in RCFILE (appended when it has none);\n"
+    "                        every other line stays as it is.\n"
+    "  --import RCFILE [LABEL]  Read the label LABEL (the only one when not given) and the\n"
+    "                        taskbar of RCFILE into a form, written to standard output;\n"
+    "                        the lines it did not understand go to standard error.\n"
     "  --label-only          Write only the label text.\n"
     "  --taskbar-only        Write only the taskbar text.\n"
     "  --finish-save RCFILE  Finish a save into RCFILE that was interrupted: RCFILE gets the\n"
@@ -84,6 +93,44 @@ bool Write(std::FILE* to, std::string_view text) {
     return std::fwrite(text.data(), 1, text.size(), to) == text.size() && std::fflush(to) == 0;
 }
 
+// Reads a label and the taskbar of rcfile into a form on standard output; what was not understood
+// goes to standard error.
+int ImportToForm(const std::string& rcfile, std::string label) {
+    if (label.empty()) {
+        const ConfigOverview overview = ScanConfigFile(rcfile);
+        if (!overview.read) {
+            Error(rcfile + ": " + overview.problem);
+            return kExitFailed;
+        }
+        if (overview.labels.size() != 1) {
+            std::string names;
+            for (const FoundName& found : overview.labels)
+                names += (names.empty() ? "" : ", ") + found.name + " (line " +
+                         std::to_string(found.line) + ")";
+            Error(rcfile + (overview.labels.empty()
+                                ? std::string(": the file holds no label")
+                                : ": the file holds several labels: " + names +
+                                      "; name the one to read after the file"));
+            return kExitFailed;
+        }
+        label = overview.labels.front().name;
+    }
+    FormSettings form;
+    const ImportResult read = ImportLabelFromFile(rcfile, label, form);
+    if (!read.read) {
+        Error(rcfile + ": " + read.problem);
+        return kExitFailed;
+    }
+    for (const ImportNote& note : read.notUnderstood)
+        Error(rcfile + ":" + std::to_string(note.line) + ": " + note.why + ": " + note.text);
+    const QByteArray bytes = FormBytes(form);
+    if (!Write(stdout, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        Error("cannot write to standard output");
+        return kExitFailed;
+    }
+    return 0;
+}
+
 // Finishes or discards what an interrupted save into rcfile left beside it.
 int SettleInterruptedSave(const std::string& rcfile, bool finish) {
     const std::vector<InterruptedSave> copies = FindInterruptedSaves(rcfile);
@@ -123,8 +170,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
-    bool help = false, version = false, print = false, append = false, finish = false,
-         discard = false;
+    bool help = false, version = false, print = false, append = false, update = false,
+         import = false, finish = false, discard = false;
     std::string windowOption;  // the first of Qt's
     std::vector<std::string> files;
     const auto mistake = [&line](std::string text) {
@@ -174,6 +221,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             form(print);
         } else if (name == "append") {
             form(append);
+        } else if (name == "update") {
+            form(update);
+        } else if (name == "import") {
+            rcfile(import);
         } else if (name == "finish-save") {
             rcfile(finish);
         } else if (name == "discard-save") {
@@ -201,9 +252,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.action = help ? CommandAction::Help : CommandAction::Version;
         return line;
     }
+    if (line.mistake.empty() && import) {
+        if (print || append || update || finish || discard)
+            mistake("--import goes alone, with the configuration file and a label");
+        else if (line.labelOnly || line.taskbarOnly || !windowOption.empty() || files.size() > 1)
+            mistake("--import takes the configuration file and at most one label name");
+        if (line.mistake.empty()) {
+            line.action = CommandAction::Import;
+            if (!files.empty()) line.label = files.front();
+            return line;
+        }
+    }
     if (line.mistake.empty() && (finish || discard)) {
         const char* spelled = finish ? "--finish-save" : "--discard-save";
-        if (print || append || (finish && discard))
+        if (print || append || update || (finish && discard))
             mistake(std::string(spelled) + " goes alone, with the configuration file");
         else if (line.labelOnly || line.taskbarOnly || !windowOption.empty() || !files.empty())
             mistake(std::string(spelled) + " takes only the configuration file");
@@ -213,12 +275,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (line.mistake.empty()) {
-        if (print && append) {
-            mistake("use either --print FORM or --append FORM RCFILE");
-        } else if (!print && !append) {
+        const int actions = int(print) + int(append) + int(update);
+        if (actions > 1) {
+            mistake("use either --print FORM, --append FORM RCFILE or --update FORM RCFILE");
+        } else if (actions == 0) {
             if (line.labelOnly || line.taskbarOnly)
                 mistake(std::string(line.labelOnly ? "--label-only" : "--taskbar-only") +
-                        " goes with --print or --append");
+                        " goes with --print, --append or --update");
             else if (!files.empty())
                 mistake("unexpected argument " + files.front());
         } else if (line.labelOnly && line.taskbarOnly) {
@@ -227,18 +290,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 "Show/Save boxes choose the texts");
         } else if (!windowOption.empty()) {
             mistake(windowOption + " is an option of the window; it means nothing with " +
-                    (print ? "--print" : "--append"));
+                    (print ? "--print" : append ? "--append" : "--update"));
         } else if (print && !files.empty()) {
             mistake("--print takes only the form file");
-        } else if (append && files.size() != 1) {
-            mistake("--append takes the form file and one configuration file");
+        } else if ((append || update) && files.size() != 1) {
+            mistake(std::string(append ? "--append" : "--update") +
+                    " takes the form file and one configuration file");
         }
     }
     if (!line.mistake.empty())
         line.action = CommandAction::Mistake;
-    else if (print || append)
-        line.action = print ? CommandAction::Print : CommandAction::Append;
-    if (append && files.size() == 1) line.rcfile = files.front();
+    else if (print || append || update)
+        line.action = print    ? CommandAction::Print
+                      : append ? CommandAction::Append
+                               : CommandAction::Update;
+    if ((append || update) && files.size() == 1) line.rcfile = files.front();
     return line;
 }
 
@@ -258,8 +324,11 @@ int RunCommandLine(const CommandLine& line) {
         case CommandAction::FinishSave:
         case CommandAction::DiscardSave:
             return SettleInterruptedSave(line.rcfile, line.action == CommandAction::FinishSave);
+        case CommandAction::Import:
+            return ImportToForm(line.rcfile, line.label);
         case CommandAction::Print:
         case CommandAction::Append:
+        case CommandAction::Update:
             break;
     }
 
@@ -292,7 +361,20 @@ int RunCommandLine(const CommandLine& line) {
         Error("the configuration file name is empty");
         return kExitUsage;
     }
-    const ConfigFileSave save = AppendToConfigFile(target, block);
+    ConfigFileSave save;
+    if (line.action == CommandAction::Update) {
+        const UpdatePlan plan =
+            PlanUpdate(target, form.ShowSaveLabel == 1 ? form.labelMain.LabelName : "",
+                       form.ShowSaveTaskbar == 1 ? form.taskMain.TaskbarName : "", block);
+        if (!plan.read) {
+            Error(target + ": settings could not be updated: " + plan.problem +
+                  "; the file was left as it was");
+            return kExitFailed;
+        }
+        save = CarryOutUpdate(target, plan);
+    } else {
+        save = AppendToConfigFile(target, block);
+    }
     if (!save.saved) {
         std::string text = target + ": settings could not be saved: " + save.reason;
         if (save.interrupted)

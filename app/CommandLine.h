@@ -8,12 +8,24 @@ inline constexpr int kExitFailed = 1;  // a form not read, a file not written, n
 inline constexpr int kExitUsage = 2;   // arguments the tool does not take; nothing was touched
 
 // What the arguments ask for.
-enum class CommandAction { Window, Help, Version, Print, Append, FinishSave, DiscardSave, Mistake };
+enum class CommandAction {
+    Window,
+    Help,
+    Version,
+    Print,
+    Append,
+    Update,
+    Import,
+    FinishSave,
+    DiscardSave,
+    Mistake
+};
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::string form;    // --print and --append
-    std::string rcfile;  // --append, --finish-save, --discard-save
+    std::string form;    // --print, --append and --update
+    std::string rcfile;  // --append, --update, --import, --finish-save, --discard-save
+    std::string label;   // --import: the label to read; empty when the file holds only one
     // Which texts: one of them, or with neither the ones the form's Show/Save boxes choose.
     bool labelOnly = false;
     bool taskbarOnly = false;

@@ -19,12 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTools.h"
 #include "document/ConfigFile.h"
 
-extern char** environ;
-
 namespace {
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::HighWaterKb;
+using bench::Median;
+using bench::RunMs;
 namespace fs = std::filesystem;
 
 std::string Block() {
@@ -42,31 +44,6 @@ void MakeConfigFile(const std::string& path, std::size_t size) {
     for (std::size_t written = 0; written < size; written += chunk.size())
         out.write(chunk.data(),
                   static_cast<std::streamsize>(std::min(chunk.size(), size - written)));
-}
-
-long HighWaterKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-double RunMs(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Child mode: one save, then the peak resident memory before and after it.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/ConfigFile.h"  // ByteRange
 #include "document/FormSettings.h"
 
 // Reading what a configuration file already holds: the labels and taskbars in it, one label's
@@ -51,12 +52,6 @@ struct ImportResult {
 ImportResult ImportLabel(std::string_view text, std::string_view label, FormSettings& form);
 ImportResult ImportLabelFromFile(const std::string& path, std::string_view label,
                                  FormSettings& form);
-
-// Bytes of a file, from offset on.
-struct ByteRange {
-    std::uint64_t offset = 0;
-    std::uint64_t size = 0;
-};
 
 // A line with its number, without its line end.
 struct NumberedLine {

@@ -12,13 +12,16 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 namespace {
-#ifdef _WIN32
 std::filesystem::path SystemPath(const std::string& path) {
+#ifdef _WIN32
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
-}
+#else
+    return std::filesystem::path(path);
 #endif
+}
 
 std::string Reason(int error) {
     return error != 0 ? std::strerror(error) : "unknown reason";
@@ -106,6 +109,32 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
     return result;
 }
 #endif
+
+std::string ReadFileBytesAt(const std::string& path, std::uint64_t offset, std::size_t size) {
+    std::ifstream in(SystemPath(path), std::ios::binary);
+    std::string bytes(size, '\0');
+    if (!in.seekg(static_cast<std::streamoff>(offset))) return {};
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+std::int64_t CountFileLines(const std::string& path) {
+    std::ifstream in(SystemPath(path), std::ios::binary);
+    if (!in) return -1;
+    std::vector<char> piece(1 << 20);
+    std::int64_t lines = 0;
+    char last = '\n';
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        lines += std::count(piece.data(), piece.data() + got, '\n');
+        last = piece[got - 1];
+    }
+    if (in.bad()) return -1;
+    return lines + (last != '\n' ? 1 : 0);
+}
 
 std::string WorkingFolder() {
     std::error_code error;

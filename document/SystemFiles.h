@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // File calls besides the save, for names as the system takes them: the bytes of the name on POSIX
@@ -18,6 +19,14 @@ struct FileStart {
 
 // Reads at most limit bytes from the start of the file at path.
 FileStart ReadFileStart(const std::string& path, std::size_t limit);
+
+// Up to size bytes of the file at path from offset on; fewer at its end, none when it cannot be
+// read. For a file known to be a regular one.
+std::string ReadFileBytesAt(const std::string& path, std::uint64_t offset, std::size_t size);
+
+// How many lines the file at path holds (a last line without a line end counts); -1 when it
+// cannot be read. For a file known to be a regular one.
+std::int64_t CountFileLines(const std::string& path);
 
 // The process's working folder; empty when the system cannot say.
 std::string WorkingFolder();
