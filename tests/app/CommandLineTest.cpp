@@ -260,17 +260,20 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         {{"--append", pipe, rc}, failed, "It is not a regular file"},
         {{"--finish-save", rc}, failed, "no interrupted save left a copy beside this file"},
         {{"--finish-save"}, usage, "--finish-save needs a configuration file"},
+        {{"--import", rc, "A", "B"}, usage, "--import takes the configuration file and at most"},
+        {{"--update", formPath}, usage, "--update takes the form file and one configuration file"},
+        {{"--import", damaged}, failed, "the file holds no label"},
         {{"--discard-save", rc, "--print", formPath}, usage, "--discard-save goes alone"},
         {{"--finish-save", rc, rc}, usage, "--finish-save takes only the configuration file"},
         {{"--print"}, usage, "--print needs a form file"},
         {{"--print", formPath, rc}, usage, "--print takes only the form file"},
         {{"--append", formPath}, usage, "--append takes the form file and one configuration file"},
-        {{"--print", formPath, "--append", formPath}, usage, "either --print FORM or --append"},
+        {{"--print", formPath, "--append", formPath}, usage, "use either --print FORM, --append FORM RCFILE or --update"},
         {{"--print", formPath, "--print", formPath}, usage, "--print is given twice"},
         {{"--print", formPath, "--label-only", "--taskbar-only"},
          usage,
          "--label-only and --taskbar-only exclude each other"},
-        {{"--taskbar-only"}, usage, "--taskbar-only goes with --print or --append"},
+        {{"--taskbar-only"}, usage, "--taskbar-only goes with --print, --append or --update"},
         {{"--frobnicate", "--print", formPath}, usage, "unknown option --frobnicate"},
         {{"-prnt", formPath}, usage, "unknown option -prnt"},
         {{"--print", formPath, "-style", "fusion"}, usage, "-style is an option of the window"},
@@ -340,6 +343,45 @@ TEST_F(CommandLine, AnInterruptedSaveStopsAppendUntilItIsFinishedOrDiscarded) {
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(ReadAll(rc), (finish ? "whole\r\n" : "torn\r\n") + texts);
     }
+}
+
+// A label read from a file into a form, and a form's texts put in place of its old lines.
+TEST_F(CommandLine, ImportReadsALabelAndUpdateReplacesOnlyItsLines) {
+    const QString rc = dir.filePath("theme.rc");
+    FormSettings other;
+    other.labelMain.LabelName = "Other";
+    other.labelMain.X = "7";
+    const QByteArray otherBlock = QByteArray::fromStdString(AssembleLabelText(other));
+    const QByteArray label = QByteArray::fromStdString(AssembleLabelText(form));
+    const QByteArray taskbar = QByteArray::fromStdString(AssembleTaskbarText(form));
+    const QByteArray head = "; mine\n", middle = "Foreign 1\r\n", tail = "; end";
+    Write(rc, head + otherBlock + middle + label + taskbar + tail);
+
+    Outcome run = Corvid({"--import", rc});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("several labels: Other (line")) << run.err.toStdString();
+    run = Corvid({"--import", rc, "Clock"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString imported = dir.filePath("imported.corvidform");
+    Write(imported, run.out);
+    run = Corvid({"--print", imported});
+    EXPECT_EQ(run.out, texts) << "the texts read back are the texts written";
+
+    // The form with a changed value: only its label's and taskbar's lines change.
+    form.labelMain.X = "99";
+    form.taskMain.X = "5";
+    ASSERT_TRUE(WriteFormFile(formPath, form).saved);
+    run = Corvid({"--update", formPath, rc});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadAll(rc), head + otherBlock + middle +
+                               QByteArray::fromStdString(AssembleLabelText(form) +
+                                                         AssembleTaskbarText(form)) +
+                               tail);
+    run = Corvid({"--update", formPath, rc});  // again: the same bytes
+    EXPECT_EQ(ReadAll(rc), head + otherBlock + middle +
+                               QByteArray::fromStdString(AssembleLabelText(form) +
+                                                         AssembleTaskbarText(form)) +
+                               tail);
 }
 
 // Without options the window opens, which needs a display: that is a failure, not a mistake.
