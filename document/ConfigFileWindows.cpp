@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cwchar>
 #include <functional>
@@ -357,8 +358,12 @@ ConfigFileSave LockedTooLong(long long waitMs) {
                    WaitText(waitMs));
 }
 
-ULONGLONG Deadline() {
-    return ::GetTickCount64() + static_cast<ULONGLONG>(lockWaitMs.load());
+// The lock waits are timed on the monotonic clock in its finest unit: the tick count moves in
+// whole milliseconds or coarser, so a wait timed with it can end before the time it was given.
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point Deadline() {
+    return Clock::now() + std::chrono::milliseconds(lockWaitMs.load());
 }
 
 // Replacing a file leaves its name free for an instant: the old file is moved away before the new
@@ -378,20 +383,24 @@ class NameGuard {
         if (mutex_) ::CloseHandle(mutex_);
     }
     // Waits for the mutex until deadline: empty, or the failure.
-    std::optional<ConfigFileSave> Take(ULONGLONG deadline) {
+    std::optional<ConfigFileSave> Take(Clock::time_point deadline) {
         if (!mutex_) return Failed("The file cannot be locked", error_);
-        const ULONGLONG now = ::GetTickCount64();
-        const DWORD wait = static_cast<DWORD>(
-            std::min<ULONGLONG>(now >= deadline ? 0 : deadline - now, INFINITE - 1));
-        switch (::WaitForSingleObject(mutex_, wait)) {
-            case WAIT_OBJECT_0:
-            case WAIT_ABANDONED:  // its holder ended; what it guards is looked at anew anyway
-                held_ = true;
-                return std::nullopt;
-            case WAIT_TIMEOUT:
-                return LockedTooLong(lockWaitMs.load());
-            default:
-                return Failed("The file cannot be locked", ::GetLastError());
+        for (;;) {
+            // In whole milliseconds, rounded up; the wait may still end early by a tick.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            const DWORD wait = static_cast<DWORD>(
+                std::clamp<long long>(left.count(), 0, static_cast<long long>(INFINITE - 1)));
+            switch (::WaitForSingleObject(mutex_, wait)) {
+                case WAIT_OBJECT_0:
+                case WAIT_ABANDONED:  // its holder ended; what it guards is looked at anew anyway
+                    held_ = true;
+                    return std::nullopt;
+                case WAIT_TIMEOUT:
+                    if (Clock::now() < deadline) continue;
+                    return LockedTooLong(lockWaitMs.load());
+                default:
+                    return Failed("The file cannot be locked", ::GetLastError());
+            }
         }
     }
 
@@ -433,11 +442,11 @@ enum class Opened { kLocked, kMissing, kRefused };
 Opened OpenLocked(const std::wstring& target, LockedFile& file, ConfigFileSave& refusal,
                   bool forWriting = true) {
     const long long waitMs = lockWaitMs.load();
-    const ULONGLONG deadline = Deadline();
+    const Clock::time_point deadline = Deadline();
     for (int tries = 0;; ++tries) {
         file.Release();
         // Others' saves may keep this one starting again, but not for ever.
-        if (tries >= 10 && ::GetTickCount64() >= deadline) {
+        if (tries >= 10 && Clock::now() >= deadline) {
             refusal = KeptChanging();
             return Opened::kRefused;
         }
@@ -506,7 +515,7 @@ Opened OpenLocked(const std::wstring& target, LockedFile& file, ConfigFileSave& 
                 refusal = Failed("The file cannot be locked", error);
                 return Opened::kRefused;
             }
-            if (::GetTickCount64() >= deadline) {
+            if (Clock::now() >= deadline) {
                 refusal = LockedTooLong(waitMs);
                 return Opened::kRefused;
             }
