@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cwchar>
 #include <functional>
@@ -357,8 +358,12 @@ ConfigFileSave LockedTooLong(long long waitMs) {
                    WaitText(waitMs));
 }
 
-ULONGLONG Deadline() {
-    return ::GetTickCount64() + static_cast<ULONGLONG>(lockWaitMs.load());
+// The lock waits are timed on the monotonic clock in its finest unit: the tick count moves in
+// whole milliseconds or coarser, so a wait timed with it can end before the time it was given.
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point Deadline() {
+    return Clock::now() + std::chrono::milliseconds(lockWaitMs.load());
 }
 
 // Replacing a file leaves its name free for an instant: the old file is moved away before the new
@@ -378,20 +383,24 @@ class NameGuard {
         if (mutex_) ::CloseHandle(mutex_);
     }
     // Waits for the mutex until deadline: empty, or the failure.
-    std::optional<ConfigFileSave> Take(ULONGLONG deadline) {
+    std::optional<ConfigFileSave> Take(Clock::time_point deadline) {
         if (!mutex_) return Failed("The file cannot be locked", error_);
-        const ULONGLONG now = ::GetTickCount64();
-        const DWORD wait = static_cast<DWORD>(
-            std::min<ULONGLONG>(now >= deadline ? 0 : deadline - now, INFINITE - 1));
-        switch (::WaitForSingleObject(mutex_, wait)) {
-            case WAIT_OBJECT_0:
-            case WAIT_ABANDONED:  // its holder ended; what it guards is looked at anew anyway
-                held_ = true;
-                return std::nullopt;
-            case WAIT_TIMEOUT:
-                return LockedTooLong(lockWaitMs.load());
-            default:
-                return Failed("The file cannot be locked", ::GetLastError());
+        for (;;) {
+            // In whole milliseconds, rounded up; the wait may still end early by a tick.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            const DWORD wait = static_cast<DWORD>(
+                std::clamp<long long>(left.count(), 0, static_cast<long long>(INFINITE - 1)));
+            switch (::WaitForSingleObject(mutex_, wait)) {
+                case WAIT_OBJECT_0:
+                case WAIT_ABANDONED:  // its holder ended; what it guards is looked at anew anyway
+                    held_ = true;
+                    return std::nullopt;
+                case WAIT_TIMEOUT:
+                    if (Clock::now() < deadline) continue;
+                    return LockedTooLong(lockWaitMs.load());
+                default:
+                    return Failed("The file cannot be locked", ::GetLastError());
+            }
         }
     }
 
@@ -433,11 +442,11 @@ enum class Opened { kLocked, kMissing, kRefused };
 Opened OpenLocked(const std::wstring& target, LockedFile& file, ConfigFileSave& refusal,
                   bool forWriting = true) {
     const long long waitMs = lockWaitMs.load();
-    const ULONGLONG deadline = Deadline();
+    const Clock::time_point deadline = Deadline();
     for (int tries = 0;; ++tries) {
         file.Release();
         // Others' saves may keep this one starting again, but not for ever.
-        if (tries >= 10 && ::GetTickCount64() >= deadline) {
+        if (tries >= 10 && Clock::now() >= deadline) {
             refusal = KeptChanging();
             return Opened::kRefused;
         }
@@ -506,7 +515,7 @@ Opened OpenLocked(const std::wstring& target, LockedFile& file, ConfigFileSave& 
                 refusal = Failed("The file cannot be locked", error);
                 return Opened::kRefused;
             }
-            if (::GetTickCount64() >= deadline) {
+            if (Clock::now() >= deadline) {
                 refusal = LockedTooLong(waitMs);
                 return Opened::kRefused;
             }
@@ -638,16 +647,37 @@ bool Create(const std::wstring& target, const NewContent& write, ConfigFileSave&
     return true;
 }
 
+FileStamp StampFrom(const BY_HANDLE_FILE_INFORMATION& info) {
+    return {true, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow,
+            static_cast<std::int64_t>((std::uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                      info.ftLastWriteTime.dwLowDateTime),
+            IdOf(info).index};
+}
+
+ConfigFileSave ChangedSinceRead() {
+    return Refused("The file was changed after it was read; read it again to see the change");
+}
+
 // One try at a save. false when the file changed meanwhile, so the save must start again.
-bool Attempt(const std::wstring& target, const NewContent& write, ConfigFileSave& outcome) {
+// expected, when given, is what the file must still be (a missing file: one that does not exist).
+bool Attempt(const std::wstring& target, const NewContent& write, const FileStamp* expected,
+             ConfigFileSave& outcome) {
     LockedFile original;
     switch (OpenLocked(target, original, outcome)) {
         case Opened::kRefused:
             return true;
         case Opened::kMissing:
+            if (expected && expected->exists) {
+                outcome = ChangedSinceRead();
+                return true;
+            }
             return Create(target, write, outcome);
         case Opened::kLocked:
             break;
+    }
+    if (expected && StampFrom(original.info) != *expected) {
+        outcome = ChangedSinceRead();
+        return true;
     }
     const FileId id = IdOf(original.info);
     if (const std::vector<CopyFound> copies = CopiesOf(target, id); !copies.empty()) {
@@ -767,14 +797,101 @@ bool Attempt(const std::wstring& target, const NewContent& write, ConfigFileSave
     return true;
 }
 
-ConfigFileSave Save(const std::string& path, const NewContent& write) {
+ConfigFileSave Save(const std::string& path, const NewContent& write,
+                    const FileStamp* expected = nullptr) {
     const std::wstring target = Wide(path);
     if (target.empty()) return Failed("The file cannot be reached", ERROR_INVALID_NAME);
     for (int changes = 0; changes <= kMostChanges; ++changes) {
         ConfigFileSave outcome;
-        if (Attempt(target, write, outcome)) return outcome;
+        if (Attempt(target, write, expected, outcome)) return outcome;
     }
     return KeptChanging();
+}
+
+// A refusal when the file starts with a UTF-16 or UTF-32 byte-order mark; old is read from its
+// start again afterwards.
+std::optional<ConfigFileSave> RefuseWideText(HANDLE old) {
+    unsigned char head[4];
+    DWORD got = 0;
+    if (!::ReadFile(old, head, sizeof head, &got, nullptr) || !Seek(old, 0))
+        return Failed("The file cannot be read", ::GetLastError());
+    if (const char* encoding = WideEncoding(head, got))
+        return Refused(WideEncodingRefusal(encoding));
+    return std::nullopt;
+}
+
+// The old content followed by block, every line end made CR LF.
+NewContent Appended(std::string_view block) {
+    return [block](HANDLE old, HandleSink& sink,
+                   std::uint64_t& unchanged) -> std::optional<ConfigFileSave> {
+        CrLfWriter writer(sink);
+        const auto writeFailed = [&] {
+            return Failed("The new content cannot be written", sink.Error());
+        };
+        if (old != INVALID_HANDLE_VALUE) {
+            if (auto refused = RefuseWideText(old)) return refused;
+            std::vector<char> chunk(kChunk);
+            for (;;) {
+                DWORD got = 0;
+                if (!::ReadFile(old, chunk.data(), kChunk, &got, nullptr))
+                    return Failed("The file cannot be read", ::GetLastError());
+                if (got == 0) break;
+                if (!writer.Put(chunk.data(), got)) return writeFailed();
+            }
+            if (!writer.EndLine()) return writeFailed();
+            unchanged = std::min(writer.UnchangedPrefix(), writer.BytesPut());
+        }
+        if (!block.empty()) {
+            if (!writer.Put(block.data(), block.size()) || !writer.EndLine()) return writeFailed();
+        }
+        if (!writer.Flush()) return writeFailed();
+        return std::nullopt;
+    };
+}
+
+// Copies the bytes [from, to) of old into sink.
+std::optional<ConfigFileSave> CopyRange(HANDLE old, std::uint64_t from, std::uint64_t to,
+                                        HandleSink& sink, std::vector<char>& chunk) {
+    if (!Seek(old, from)) return Failed("The file cannot be read", ::GetLastError());
+    while (from < to) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(chunk.size(), to - from));
+        if (!::ReadFile(old, chunk.data(), want, &got, nullptr))
+            return Failed("The file cannot be read", ::GetLastError());
+        // Shorter than it was: it changed meanwhile.
+        if (got == 0) return Failed("The file cannot be read", ERROR_HANDLE_EOF);
+        if (!sink.Write(chunk.data(), got))
+            return Failed("The new content cannot be written", sink.Error());
+        from += got;
+    }
+    return std::nullopt;
+}
+
+// The old content without the ranges, with block where the first of them began; every other
+// byte as it was. With no range (or no old file), block appended as Appended appends it.
+NewContent Edited(const std::vector<ByteRange>& remove, std::string_view block) {
+    if (remove.empty()) return Appended(block);
+    return [&remove, block](HANDLE old, HandleSink& sink,
+                            std::uint64_t& unchanged) -> std::optional<ConfigFileSave> {
+        if (old == INVALID_HANDLE_VALUE) return Appended(block)(old, sink, unchanged);
+        if (auto refused = RefuseWideText(old)) return refused;
+        LARGE_INTEGER size{};
+        if (!::GetFileSizeEx(old, &size))
+            return Failed("The file cannot be read", ::GetLastError());
+        std::vector<char> chunk(kChunk * 16);
+        std::uint64_t at = 0;
+        for (std::size_t i = 0; i < remove.size(); ++i) {
+            if (auto failed = CopyRange(old, at, remove[i].offset, sink, chunk)) return failed;
+            if (i == 0 && !sink.Write(block.data(), block.size()))
+                return Failed("The new content cannot be written", sink.Error());
+            at = remove[i].offset + remove[i].size;
+        }
+        if (auto failed =
+                CopyRange(old, at, static_cast<std::uint64_t>(size.QuadPart), sink, chunk))
+            return failed;
+        unchanged = remove.front().offset;
+        return std::nullopt;
+    };
 }
 
 // How many bytes at the start two files have in common: 0 or the error.
@@ -823,37 +940,7 @@ std::optional<ConfigFileSave> LockForCopy(const std::wstring& target, const std:
 }  // namespace
 
 ConfigFileSave AppendToConfigFile(const std::string& path, std::string_view block) {
-    return Save(path,
-                [block](HANDLE old, HandleSink& sink,
-                        std::uint64_t& unchanged) -> std::optional<ConfigFileSave> {
-                    CrLfWriter writer(sink);
-                    const auto writeFailed = [&] {
-                        return Failed("The new content cannot be written", sink.Error());
-                    };
-                    if (old != INVALID_HANDLE_VALUE) {
-                        unsigned char head[4];
-                        DWORD got = 0;
-                        if (!::ReadFile(old, head, sizeof head, &got, nullptr) || !Seek(old, 0))
-                            return Failed("The file cannot be read", ::GetLastError());
-                        if (const char* encoding = WideEncoding(head, got))
-                            return Refused(WideEncodingRefusal(encoding));
-                        std::vector<char> chunk(kChunk);
-                        for (;;) {
-                            if (!::ReadFile(old, chunk.data(), kChunk, &got, nullptr))
-                                return Failed("The file cannot be read", ::GetLastError());
-                            if (got == 0) break;
-                            if (!writer.Put(chunk.data(), got)) return writeFailed();
-                        }
-                        if (!writer.EndLine()) return writeFailed();
-                        unchanged = std::min(writer.UnchangedPrefix(), writer.BytesPut());
-                    }
-                    if (!block.empty()) {
-                        if (!writer.Put(block.data(), block.size()) || !writer.EndLine())
-                            return writeFailed();
-                    }
-                    if (!writer.Flush()) return writeFailed();
-                    return std::nullopt;
-                });
+    return Save(path, Appended(block));
 }
 
 ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view content) {
@@ -882,6 +969,25 @@ ConfigFileSave ReplaceFileContent(const std::string& path, std::string_view cont
                 return Failed("The new content cannot be written", sink.Error());
             return std::nullopt;
         });
+}
+
+ConfigFileSave EditConfigFile(const std::string& path, const std::vector<ByteRange>& remove,
+                              std::string_view block, const FileStamp& expected) {
+    for (std::size_t i = 0; i < remove.size(); ++i) {
+        const ByteRange& range = remove[i];
+        if (range.size == 0 || range.size > expected.size ||
+            range.offset > expected.size - range.size ||
+            (i > 0 && range.offset < remove[i - 1].offset + remove[i - 1].size))
+            return Refused("The lines to replace do not fit the file as it was read");
+    }
+    return Save(path, Edited(remove, block), &expected);
+}
+
+FileStamp StampOf(const std::string& path) {
+    const std::wstring target = Wide(path);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (target.empty() || InfoAt(target, info) != 0) return {};
+    return StampFrom(info);
 }
 
 std::vector<InterruptedSave> FindInterruptedSaves(const std::string& path) {

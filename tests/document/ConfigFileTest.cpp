@@ -64,10 +64,16 @@ TEST_F(ConfigFileTest, AUtf16OrUtf32FileIsRefusedAndLeftAsItWas) {
         const std::string path = Path("unicode.rc");
         Write(path, c.bytes);
         const auto before = Tree();
-        const ConfigFileSave save = AppendToConfigFile(path, kBlock);
-        EXPECT_FALSE(save.saved);
-        EXPECT_NE(save.reason.find(c.encoding), std::string::npos) << save.reason;
-        EXPECT_EQ(Tree(), before);
+        // An edit of its lines would cut its characters apart as much as an append.
+        for (const bool edit : {false, true}) {
+            SCOPED_TRACE(edit ? "edit" : "append");
+            const ConfigFileSave save =
+                edit ? EditConfigFile(path, {{0, c.bytes.size()}}, kBlock, StampOf(path))
+                     : AppendToConfigFile(path, kBlock);
+            EXPECT_FALSE(save.saved);
+            EXPECT_NE(save.reason.find(c.encoding), std::string::npos) << save.reason;
+            EXPECT_EQ(Tree(), before);
+        }
         EXPECT_EQ(Read(path), c.bytes);
     }
 }

@@ -381,6 +381,123 @@ TEST_F(ConfigFileTest, ASaveGivesUpWhenAnotherHoldsTheFileTooLong) {
     EXPECT_EQ(Read(path), "a\r\n" + kBlock);
 }
 
+TEST_F(ConfigFileTest, AnEditReplacesLinesAndKeepsEveryOtherByte) {
+    // Line ends of every kind, a lone CR and a byte that is not UTF-8 stay as they are.
+    const std::string old = "; mine\nOld 1\r\nKeep\r\x80\nOld 2\nTail";
+    const std::size_t first = old.find("Old 1"), second = old.find("Old 2"),
+                      tail = old.find("Tail");
+    const std::string replaced = "; mine\nNew 1\r\nKeep\r\x80\nTail";
+    const struct {
+        const char* name;
+        std::vector<ByteRange> remove;
+        std::string expected;
+        bool held = false;  // by a reader that keeps the file from being replaced: written in place
+    } cases[] = {
+        {"two lines, the block where the first stood", {{first, 7}, {second, 6}}, replaced},
+        {"written in place", {{first, 7}, {second, 6}}, replaced, true},
+        {"the last line, up to the end",
+         {{tail, 4}},
+         "; mine\nOld 1\r\nKeep\r\x80\nOld 2\nNew 1\r\n"},
+        {"no line to replace: appended as a save appends",
+         {},
+         "; mine\r\nOld 1\r\nKeep\r\x80\r\nOld 2\r\nTail\r\nNew 1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(std::string(c.held ? "held" : "theme") + ".rc");
+        Write(path, old);
+        std::optional<Holder> holder;
+        if (c.held) {
+            holder.emplace(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+            ASSERT_TRUE(holder->Held());
+        }
+        const std::size_t entries = EntriesIn(root);
+        const ConfigFileSave save = EditConfigFile(path, c.remove, "New 1\r\n", StampOf(path));
+        EXPECT_TRUE(save.saved) << save.reason;
+        EXPECT_EQ(Read(path), c.expected);
+        EXPECT_EQ(EntriesIn(root), entries) << "a temporary file or copy was left behind";
+    }
+    // A file missing when it was read is created.
+    const std::string created = Path("new.rc");
+    const ConfigFileSave save = EditConfigFile(created, {}, "New 1\n", StampOf(created));
+    EXPECT_TRUE(save.saved) << save.reason;
+    EXPECT_EQ(Read(created), "New 1\r\n");
+}
+
+TEST_F(ConfigFileTest, AnEditIsRefusedWhenTheFileChangedOrTheLinesDoNotFit) {
+    const std::string old = "; mine\nOld 1\r\nKeep\nOld 2\n";
+    const std::size_t first = old.find("Old 1"), second = old.find("Old 2");
+    const std::string path = Path("theme.rc"), missing = Path("missing.rc");
+    Write(path, old);
+    const FileStamp read = StampOf(path), readMissing = StampOf(missing);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(read.size, old.size());
+    EXPECT_FALSE(readMissing.exists);
+
+    Write(path, old + "Added by hand\n");
+    Write(missing, "x\n");
+    const std::string gone = Path("gone.rc");
+    Write(gone, old);
+    const FileStamp goneRead = StampOf(gone);
+    fs::remove(Native(gone));
+    // Another file in its place, as a save leaves it, with the same size and last-write time.
+    const std::string other = Path("other.rc");
+    Write(other, old);
+    const FileStamp otherRead = StampOf(other);
+    ASSERT_TRUE(ReplaceFileContent(other, old).saved);
+    HANDLE file = CreateFileW(Wide(other).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    const auto modified = static_cast<std::uint64_t>(otherRead.modified);
+    const FILETIME then{static_cast<DWORD>(modified), static_cast<DWORD>(modified >> 32)};
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+    CloseHandle(file);
+    const FileStamp otherNow = StampOf(other);
+    ASSERT_EQ(otherNow.size, otherRead.size);
+    ASSERT_EQ(otherNow.modified, otherRead.modified);
+    const auto before = Tree();
+    const struct {
+        const char* name;
+        std::string path;
+        FileStamp read;
+        std::vector<ByteRange> remove;
+    } changed[] = {
+        {"changed by hand", path, read, {{first, 7}}},
+        {"changed by hand, nothing to replace", path, read, {}},
+        {"created since it was read missing", missing, readMissing, {}},
+        {"removed since it was read", gone, goneRead, {}},
+        {"another file in its place", other, otherRead, {{first, 7}}},
+    };
+    for (const auto& c : changed) {
+        SCOPED_TRACE(c.name);
+        const ConfigFileSave save = EditConfigFile(c.path, c.remove, "New 1\r\n", c.read);
+        EXPECT_FALSE(save.saved);
+        EXPECT_TRUE(save.untouched);
+        EXPECT_EQ(save.reason,
+                  "The file was changed after it was read; read it again to see the change");
+    }
+    EXPECT_EQ(Tree(), before);
+
+    const std::uint64_t size = StampOf(path).size;
+    const struct {
+        const char* name;
+        std::vector<ByteRange> remove;
+    } misfits[] = {
+        {"out of order", {{second, 6}, {first, 7}}},
+        {"overlapping", {{first, 7}, {first + 6, 2}}},
+        {"empty", {{first, 0}}},
+        {"past the end", {{first, size}}},
+        {"after the end", {{size, 1}}},
+        {"past the end once the offset wraps around", {{~std::uint64_t{0}, 2}}},
+    };
+    for (const auto& c : misfits) {
+        SCOPED_TRACE(c.name);
+        const ConfigFileSave save = EditConfigFile(path, c.remove, "New 1\r\n", StampOf(path));
+        EXPECT_FALSE(save.saved);
+        EXPECT_EQ(save.reason, "The lines to replace do not fit the file as it was read");
+    }
+    EXPECT_EQ(Tree(), before);
+}
+
 // The name of a complete copy of new content for the file at path, as a save that writes into the
 // file leaves it beside it: the file's index in hex, then something unique.
 std::string CopyName(const std::string& path, const std::string& unique) {
