@@ -837,7 +837,7 @@ ConfigFileSave EditConfigFile(const std::string& path, const std::vector<ByteRan
     for (std::size_t i = 0; i < remove.size(); ++i)
         if (remove[i].size == 0 ||
             (i > 0 && remove[i].offset < remove[i - 1].offset + remove[i - 1].size) ||
-            remove[i].offset + remove[i].size > expected.size)
+            remove[i].offset > expected.size || remove[i].size > expected.size - remove[i].offset)
             return Refused("The lines to replace do not fit the file as it was read");
     return Save(path, {NewContent::Edit, block, &remove, &expected});
 }
