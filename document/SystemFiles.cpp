@@ -26,8 +26,9 @@ std::string Reason(int error) {
 }  // namespace
 
 #ifndef _WIN32
-FileStart ReadFileStart(const std::string& path, std::size_t limit) {
-    FileStart result;
+FilePieces ReadFilePieces(const std::string& path, std::size_t piece,
+                          const std::function<bool(std::string_view)>& take) {
+    FilePieces result;
     // Opened without waiting, so that a pipe without a writer cannot hold the tool up; anything
     // but a regular file is refused before a byte is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -49,28 +50,26 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         return result;
     }
     (void)::fcntl(fd, F_SETFL, 0);
-    // In pieces: the limit is far above what a file usually holds.
-    char piece[64 * 1024];
-    while (result.bytes.size() < limit) {
-        const ssize_t got =
-            ::read(fd, piece, std::min(sizeof piece, limit - result.bytes.size()));
+    std::string buffer(std::max<std::size_t>(piece, 1), '\0');
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             result.reason = "The file cannot be read: " + Reason(errno);
-            result.bytes.clear();
             ::close(fd);
             return result;
         }
         if (got == 0) break;
-        result.bytes.append(piece, static_cast<std::size_t>(got));
+        if (!take(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
     }
     ::close(fd);
     result.read = true;
     return result;
 }
 #else
-FileStart ReadFileStart(const std::string& path, std::size_t limit) {
-    FileStart result;
+FilePieces ReadFilePieces(const std::string& path, std::size_t piece,
+                          const std::function<bool(std::string_view)>& take) {
+    FilePieces result;
     const std::filesystem::path name = SystemPath(path);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(name, error);
@@ -89,23 +88,37 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         result.reason = "The file cannot be opened: " + Reason(errno);
         return result;
     }
-    // In pieces: the limit is far above what a file usually holds.
-    char piece[64 * 1024];
+    std::string buffer(std::max<std::size_t>(piece, 1), '\0');
     errno = 0;
-    while (result.bytes.size() < limit && in) {
-        const std::size_t want = std::min(sizeof piece, limit - result.bytes.size());
-        in.read(piece, static_cast<std::streamsize>(want));
-        result.bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        if (!take(std::string_view(buffer.data(), got))) break;
     }
     if (in.bad()) {
         result.reason = "The file cannot be read: " + Reason(errno);
-        result.bytes.clear();
         return result;
     }
     result.read = true;
     return result;
 }
 #endif
+
+FileStart ReadFileStart(const std::string& path, std::size_t limit) {
+    FileStart result;
+    // In pieces: the limit is far above what a file usually holds.
+    const FilePieces pieces =
+        ReadFilePieces(path, 64 * 1024, [&result, limit](std::string_view piece) {
+            result.bytes.append(piece.substr(0, limit - result.bytes.size()));
+            return result.bytes.size() < limit;
+        });
+    result.read = pieces.read;
+    result.folder = pieces.folder;
+    result.reason = pieces.reason;
+    if (!result.read) result.bytes.clear();
+    return result;
+}
 
 std::string WorkingFolder() {
     std::error_code error;
