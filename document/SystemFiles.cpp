@@ -29,8 +29,9 @@ std::string Reason(int error) {
 }  // namespace
 
 #ifndef _WIN32
-FileStart ReadFileStart(const std::string& path, std::size_t limit) {
-    FileStart result;
+FilePieces ReadFilePieces(const std::string& path, std::size_t piece,
+                          const std::function<bool(std::string_view)>& take) {
+    FilePieces result;
     // Opened without waiting, so that a pipe without a writer cannot hold the tool up; anything
     // but a regular file is refused before a byte is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -52,28 +53,26 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         return result;
     }
     (void)::fcntl(fd, F_SETFL, 0);
-    // In pieces: the limit is far above what a file usually holds.
-    char piece[64 * 1024];
-    while (result.bytes.size() < limit) {
-        const ssize_t got =
-            ::read(fd, piece, std::min(sizeof piece, limit - result.bytes.size()));
+    std::string buffer(std::max<std::size_t>(piece, 1), '\0');
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             result.reason = "The file cannot be read: " + Reason(errno);
-            result.bytes.clear();
             ::close(fd);
             return result;
         }
         if (got == 0) break;
-        result.bytes.append(piece, static_cast<std::size_t>(got));
+        if (!take(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) break;
     }
     ::close(fd);
     result.read = true;
     return result;
 }
 #else
-FileStart ReadFileStart(const std::string& path, std::size_t limit) {
-    FileStart result;
+FilePieces ReadFilePieces(const std::string& path, std::size_t piece,
+                          const std::function<bool(std::string_view)>& take) {
+    FilePieces result;
     const std::filesystem::path name = SystemPath(path);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(name, error);
@@ -92,23 +91,37 @@ FileStart ReadFileStart(const std::string& path, std::size_t limit) {
         result.reason = "The file cannot be opened: " + Reason(errno);
         return result;
     }
-    // In pieces: the limit is far above what a file usually holds.
-    char piece[64 * 1024];
+    std::string buffer(std::max<std::size_t>(piece, 1), '\0');
     errno = 0;
-    while (result.bytes.size() < limit && in) {
-        const std::size_t want = std::min(sizeof piece, limit - result.bytes.size());
-        in.read(piece, static_cast<std::streamsize>(want));
-        result.bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        if (!take(std::string_view(buffer.data(), got))) break;
     }
     if (in.bad()) {
         result.reason = "The file cannot be read: " + Reason(errno);
-        result.bytes.clear();
         return result;
     }
     result.read = true;
     return result;
 }
 #endif
+
+FileStart ReadFileStart(const std::string& path, std::size_t limit) {
+    FileStart result;
+    // In pieces: the limit is far above what a file usually holds.
+    const FilePieces pieces =
+        ReadFilePieces(path, 64 * 1024, [&result, limit](std::string_view piece) {
+            result.bytes.append(piece.substr(0, limit - result.bytes.size()));
+            return result.bytes.size() < limit;
+        });
+    result.read = pieces.read;
+    result.folder = pieces.folder;
+    result.reason = pieces.reason;
+    if (!result.read) result.bytes.clear();
+    return result;
+}
 
 std::string ReadFileBytesAt(const std::string& path, std::uint64_t offset, std::size_t size) {
     std::ifstream in(SystemPath(path), std::ios::binary);
@@ -120,19 +133,14 @@ std::string ReadFileBytesAt(const std::string& path, std::uint64_t offset, std::
 }
 
 std::int64_t CountFileLines(const std::string& path) {
-    std::ifstream in(SystemPath(path), std::ios::binary);
-    if (!in) return -1;
-    std::vector<char> piece(1 << 20);
     std::int64_t lines = 0;
     char last = '\n';
-    while (in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0) break;
-        lines += std::count(piece.data(), piece.data() + got, '\n');
-        last = piece[got - 1];
-    }
-    if (in.bad()) return -1;
+    const FilePieces read = ReadFilePieces(path, 1 << 20, [&](std::string_view piece) {
+        lines += std::count(piece.begin(), piece.end(), '\n');
+        last = piece.back();
+        return true;
+    });
+    if (!read.read) return -1;
     return lines + (last != '\n' ? 1 : 0);
 }
 

@@ -13,9 +13,6 @@ bool IsNone(std::string value) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return value == "none";
 }
-
-// Left out only at 1, not at the page's default 0, so an untouched page writes its 0.
-constexpr std::string_view kOmittedSolidBevelSize = "1";
 }  // namespace
 
 void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,

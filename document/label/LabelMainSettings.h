@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "document/SettingText.h"
 
@@ -66,6 +67,10 @@ struct LabelMainSettings {
 };
 
 struct LabelHookSettings;
+
+// The SolidBevelSize line is left out only at 1, not at the page's default 0, so an untouched page
+// writes its 0; a file without the line means 1.
+inline constexpr std::string_view kOmittedSolidBevelSize = "1";
 
 // "; ----------------Label Main Settings----------------" and its lines.
 void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,

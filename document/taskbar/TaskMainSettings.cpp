@@ -4,11 +4,6 @@
 
 #include "document/KeyLines.h"
 
-namespace {
-// The module's own default, so the page's default ".right" is written.
-constexpr std::string_view kOmittedButtonDirection = ".left";
-}  // namespace
-
 std::string TaskbarRemoveLine(const TaskMainSettings& s) {
     // Without a taskbar name the line is addressed to the desktop module, not to the prefix.
     std::string line = s.TaskbarName.empty() ? "Plinth " : s.TaskbarName + " ";

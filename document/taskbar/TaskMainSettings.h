@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "document/SettingText.h"
 
@@ -57,6 +58,10 @@ struct TaskMainSettings {
     std::string RemoveClassName;
     std::string RemoveLines;  // lines end with CR LF
 };
+
+// The ButtonDirection line is left out at the module's own default, so the page's default ".right"
+// is written; a file without the line means ".left".
+inline constexpr std::string_view kOmittedButtonDirection = ".left";
 
 // One line of the remove list, ending with CR LF: who removes, then the window name and the class
 // name, each quoted, or ".none" when empty.

@@ -1,0 +1,1310 @@
+#include "document/ConfigImport.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "document/ConfigLines.h"
+#include "document/FormFields.h"
+#include "document/KeyFinder.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
+
+using namespace config_read;
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kModuleTypes{"Tessel", "TesselLight",
+                                                       "TesselLight+Plinth", "Plinth", "Dockline"};
+
+// The lines of a text or a file; the problem when they cannot be read.
+using LineSource = std::function<std::string(const std::function<void(const Line&)>&)>;
+
+LineSource TextSource(std::string_view text) {
+    return [text](const std::function<void(const Line&)>& each) -> std::string {
+        if (text.find('\0') != std::string_view::npos) return std::string(kNotText);
+        ForEachLine(text, each);
+        return {};
+    };
+}
+
+LineSource FileSource(const std::string& path) {
+    return [path](const std::function<void(const Line&)>& each) {
+        return ForEachFileLine(path, each);
+    };
+}
+
+// The name that a line of the tool's own default taskbar carries.
+std::string UnnamedTaskbar() {
+    return TaskbarPrefix(TaskMainSettings{});
+}
+
+// ---- Scanning: the labels and taskbars a file names --------------------------------------------
+
+struct Scanned {
+    ConfigOverview overview;
+    NameSet labels;    // in the overview's order
+    NameSet taskbars;  // likewise, then the unnamed taskbar's prefix
+};
+
+class Scanner {
+  public:
+    Scanner() : keys_(Keys()) {
+        for (const std::string& suffix : keys_.labelSuffixes)
+            suffixes_.Add(std::string(suffix.rbegin(), suffix.rend()));
+    }
+
+    void Take(const Line& line) {
+        const std::string_view s = SkipBlanks(line.text);
+        if (s.empty() || s.front() == ';') return;
+        const std::string_view token = FirstToken(s);
+        const std::string low = Lowered(token);
+        if (s.front() == '*') {
+            const bool label = low == "*label";
+            if (!label && low != "*dockline") return;
+            const std::string_view name = ValuePart(s.substr(token.size()));
+            if (name.empty()) return;
+            NameSet& names = label ? starLabels_ : taskbars_;
+            std::vector<std::uint64_t>& lines = label ? starLine_ : taskbarLine_;
+            if (names.Add(name) == static_cast<int>(lines.size())) lines.push_back(line.number);
+            return;
+        }
+        if (keys_.fixedKeys.contains(low) || keys_.desktopKeys.contains(low)) return;
+        // A key of a label already named by a "*Label" line needs no more thought.
+        NameSet::Prefix found[16];
+        const std::size_t n = starLabels_.Prefixes(s, found);
+        for (std::size_t i = 0; i < n; ++i)
+            if (keys_.labelSuffixes.contains(Lowered(FirstToken(s.substr(found[i].length)))))
+                return;
+        if (Splits(low).empty()) return;
+        seen_.try_emplace(low, KeySeen{line.number, std::string(token)});
+    }
+
+    Scanned Finish() {
+        Scanned result;
+        // Names named by "*Label": the first line of each, maybe lowered by a key line below.
+        NameSet established;
+        std::vector<std::uint64_t> first;
+        for (int i = 0; i < starLabels_.Size(); ++i) {
+            established.Add(starLabels_.Name(i));
+            first.push_back(starLine_[static_cast<std::size_t>(i)]);
+        }
+        NameSet taskbars = taskbars_;
+        taskbars.Add(UnnamedTaskbar());
+
+        struct Key {
+            std::uint64_t line;
+            std::string spelled;
+            std::vector<std::size_t> names;  // lengths of the names it may start with
+            bool done = false;
+        };
+        std::vector<Key> keys;
+        for (auto& [low, seen] : seen_) {
+            if (IsTaskbarKey(taskbars, low)) continue;
+            Key key{seen.line, std::move(seen.spelled), {}, false};
+            for (std::size_t length : Splits(low)) {
+                // The desktop module's keys and a taskbar's name are no label's.
+                const std::string_view name = std::string_view(low).substr(0, length);
+                if (taskbars.Find(name) >= 0 ||
+                    std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
+                                [name](const std::string& p) { return name.starts_with(p); }))
+                    continue;
+                key.names.push_back(length);
+            }
+            if (!key.names.empty()) keys.push_back(std::move(key));
+        }
+        seen_.clear();
+        std::sort(keys.begin(), keys.end(),
+                  [](const Key& a, const Key& b) { return a.line < b.line; });
+
+        const auto attribute = [&](Key& key) {
+            // The longest name already known takes the key.
+            for (std::size_t length : key.names) {
+                const int index = established.Find(std::string_view(key.spelled).substr(0, length));
+                if (index < 0) continue;
+                first[static_cast<std::size_t>(index)] =
+                    std::min(first[static_cast<std::size_t>(index)], key.line);
+                key.done = true;
+                return true;
+            }
+            return false;
+        };
+        const auto establish = [&](Key& key, std::size_t length) {
+            const int index = established.Add(std::string_view(key.spelled).substr(0, length));
+            if (index == static_cast<int>(first.size())) first.push_back(key.line);
+            first[static_cast<std::size_t>(index)] =
+                std::min(first[static_cast<std::size_t>(index)], key.line);
+            key.done = true;
+        };
+        for (Key& key : keys) attribute(key);
+        // A key that can be read one way only names its label; then the keys that can be read
+        // more ways go to a name so found, else to the shortest name (the longest tool key).
+        for (Key& key : keys)
+            if (!key.done && key.names.size() == 1) establish(key, key.names.front());
+        for (Key& key : keys)
+            if (!key.done && !attribute(key)) establish(key, key.names.back());
+
+        std::vector<int> order(static_cast<std::size_t>(established.Size()));
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return first[static_cast<std::size_t>(a)] < first[static_cast<std::size_t>(b)];
+        });
+        for (int index : order) {
+            result.overview.labels.push_back(
+                {established.Name(index), first[static_cast<std::size_t>(index)]});
+            result.labels.Add(established.Name(index));
+        }
+        for (int i = 0; i < taskbars_.Size(); ++i) {
+            result.overview.taskbars.push_back(
+                {taskbars_.Name(i), taskbarLine_[static_cast<std::size_t>(i)]});
+            result.taskbars.Add(taskbars_.Name(i));
+        }
+        result.taskbars.Add(UnnamedTaskbar());
+        result.overview.read = true;
+        return result;
+    }
+
+  private:
+    struct KeySeen {
+        std::uint64_t line;
+        std::string spelled;
+    };
+
+    // The lengths of the names a lowered key may start with, longest first: each leaves one of
+    // the tool's label keys after it.
+    std::vector<std::size_t> Splits(const std::string& low) const {
+        const std::string reversed(low.rbegin(), low.rend());
+        NameSet::Prefix found[16];
+        const std::size_t n = suffixes_.Prefixes(reversed, found);
+        std::vector<std::size_t> lengths;
+        for (std::size_t i = n; i-- > 0;)
+            if (found[i].length < low.size()) lengths.push_back(low.size() - found[i].length);
+        return lengths;
+    }
+
+    bool IsTaskbarKey(const NameSet& taskbars, std::string_view low) const {
+        NameSet::Prefix found[16];
+        const std::size_t n = taskbars.Prefixes(low, found);
+        for (std::size_t i = 0; i < n; ++i)
+            if (keys_.taskbarSuffixes.contains(std::string(low.substr(found[i].length))))
+                return true;
+        return false;
+    }
+
+    const ToolKeys& keys_;
+    NameSet suffixes_;  // the label keys, reversed
+    NameSet starLabels_, taskbars_;
+    std::vector<std::uint64_t> starLine_, taskbarLine_;
+    std::unordered_map<std::string, KeySeen> seen_;
+};
+
+Scanned Scan(const LineSource& source) {
+    Scanner scanner;
+    const std::string problem = source([&scanner](const Line& line) { scanner.Take(line); });
+    if (!problem.empty()) {
+        Scanned failed;
+        failed.overview.problem = problem;
+        return failed;
+    }
+    return scanner.Finish();
+}
+
+// ---- Blocks: which label's or taskbar's text a line stands in ----------------------------------
+
+enum class Side : std::uint8_t { None, Label, Taskbar };
+
+struct Block {
+    Side side = Side::None;
+    int owner = -1;  // -1 while a block's header has not yet said whose it is, or never did
+    bool closed = false;
+};
+
+struct Walked {
+    std::uint64_t number, offset, size;
+    bool cut;
+    std::string_view text;
+    LineClass c;
+    Block block;
+    std::string_view section;  // the title of the tool's section the line stands in
+};
+
+// A block is the text the tool wrote for one label or taskbar: from ";Modules Hook" (with the
+// empty line and the text edit switch before it), a "*Label" or "*Dockline" line, the taskbar
+// text's first comment, or the first line of a label or taskbar after another's, up to the start
+// of the next block or a line that is none of the tool's. Lines whose block is not known yet (an
+// empty line may still open the next block) wait in a short queue.
+class BlockWalker {
+  public:
+    BlockWalker(const Classifier& classifier, std::function<void(const Walked&)> emit)
+        : classifier_(classifier), emit_(std::move(emit)) {}
+
+    void Take(const Line& line) {
+        Item item{line.number, line.offset, line.size, line.cut, std::string(line.text),
+                  {},          current_};
+        item.c = classifier_.Classify(item.text);
+        // A name line without a name is no one's.
+        if ((item.c.kind == Kind::StarLabel || item.c.kind == Kind::StarDockline) &&
+            item.c.owner < 0)
+            item.c.kind = Kind::Foreign;
+        const LineClass& c = item.c;
+        Block* block = current_ >= 0 ? &At(current_) : nullptr;
+        switch (c.kind) {
+            case Kind::ModulesHook: {
+                const int started = Start(Side::Label, -1);
+                // An empty line before it and, before that, the switches a label's text opens with.
+                std::size_t from = queue_.size();
+                if (from > tail_ && queue_[from - 1].c.kind == Kind::Empty) --from;
+                while (from > tail_ && queue_[from - 1].c.kind == Kind::LabelScoped &&
+                       queue_[from - 1].c.claimable)
+                    --from;
+                Claim(from, started);
+                Push(std::move(item), started, true);
+                break;
+            }
+            case Kind::TaskbarStart:
+                Push(std::move(item), Start(Side::Taskbar, -1), true);
+                break;
+            case Kind::StarLabel:
+            case Kind::LabelLine:
+                Owned(std::move(item), Side::Label, block);
+                break;
+            case Kind::StarDockline:
+            case Kind::TaskbarLine:
+                Owned(std::move(item), Side::Taskbar, block);
+                break;
+            case Kind::Empty:
+            case Kind::ToolComment:
+                Push(std::move(item), current_, false);
+                break;
+            case Kind::LabelScoped:
+                Push(std::move(item), current_, !c.claimable);
+                break;
+            case Kind::TaskbarScoped:
+                Push(std::move(item), current_, true);
+                break;
+            case Kind::OtherComment:
+            case Kind::Foreign:
+                Close(current_);
+                current_ = -1;
+                Push(std::move(item), -1, true);
+                break;
+        }
+        Flush(false);
+    }
+
+    void Finish() {
+        Close(current_);
+        current_ = -1;
+        tail_ = queue_.size();
+        Flush(true);
+    }
+
+  private:
+    struct Item {
+        std::uint64_t number, offset, size;
+        bool cut;
+        std::string text;
+        LineClass c;
+        int block;
+    };
+
+    // Lines held back at most, and bytes of them: beyond, the oldest are decided as they stand.
+    static constexpr std::size_t kQueueLines = 4096;
+    static constexpr std::size_t kQueueBytes = 16u << 20;
+
+    Block& At(int id) { return blocks_[static_cast<std::size_t>(id - firstBlock_)]; }
+
+    int Start(Side side, int owner) {
+        Close(current_);
+        blocks_.push_back({side, owner, false});
+        current_ = firstBlock_ + static_cast<int>(blocks_.size()) - 1;
+        return current_;
+    }
+    void Close(int id) {
+        if (id >= 0) At(id).closed = true;
+    }
+    void Claim(std::size_t from, int block) {
+        for (std::size_t i = from; i < queue_.size(); ++i) queue_[i].block = block;
+    }
+    void Push(Item&& item, int block, bool fixesTail) {
+        item.block = block;
+        bytes_ += item.text.size();
+        queue_.push_back(std::move(item));
+        if (fixesTail) tail_ = queue_.size();
+    }
+
+    // A line with a label's or taskbar's name: it goes on the block of that name, answers an open
+    // header, or starts a block of its own with the tool's comments right before it.
+    void Owned(Item&& item, Side side, Block* block) {
+        const int owner = item.c.owner;
+        if (block != nullptr && block->side == side && !block->closed &&
+            (block->owner == owner || block->owner < 0)) {
+            if (block->owner < 0) block->owner = owner;
+            Push(std::move(item), current_, true);
+            return;
+        }
+        std::size_t from = queue_.size();
+        while (from > tail_ && queue_[from - 1].c.kind == Kind::ToolComment) --from;
+        const int started = Start(side, owner);
+        Claim(from, started);
+        Push(std::move(item), started, true);
+    }
+
+    void Flush(bool all) {
+        while (!queue_.empty()) {
+            Item& front = queue_.front();
+            const bool crowded = queue_.size() > kQueueLines || bytes_ > kQueueBytes;
+            if (tail_ == 0) {
+                if (!crowded && !all) break;
+                tail_ = 1;  // too long a run of empty lines and comments: decided as it stands
+            }
+            if (front.block >= 0) {
+                Block& block = At(front.block);
+                if (block.owner < 0 && !block.closed) {
+                    if (!crowded && !all) break;
+                    block.closed = true;  // a header that never says whose it is
+                    if (front.block == current_) current_ = -1;
+                }
+            }
+            Emit(front);
+            bytes_ -= front.text.size();
+            queue_.pop_front();
+            --tail_;
+        }
+        // Blocks no line waits for any more.
+        int lowest = current_;
+        for (const Item& item : queue_)
+            if (item.block >= 0) {
+                lowest = lowest < 0 ? item.block : std::min(lowest, item.block);
+                break;
+            }
+        while (!blocks_.empty() && (lowest < 0 || firstBlock_ < lowest) && blocks_.front().closed) {
+            if (firstBlock_ == sectionBlock_) sectionBlock_ = -2;
+            blocks_.pop_front();
+            ++firstBlock_;
+        }
+    }
+
+    void Emit(const Item& item) {
+        Block block;
+        if (item.block >= 0) block = At(item.block);
+        if (item.block != sectionBlock_) {
+            sectionBlock_ = item.block;
+            section_.clear();
+        }
+        if (item.c.kind == Kind::ToolComment || item.c.kind == Kind::ModulesHook ||
+            item.c.kind == Kind::TaskbarStart)
+            if (const std::string_view title = Classifier::Title(item.text); !title.empty())
+                section_ = title;
+        emit_({item.number, item.offset, item.size, item.cut, item.text, item.c, block, section_});
+    }
+
+    const Classifier& classifier_;
+    std::function<void(const Walked&)> emit_;
+    std::deque<Item> queue_;
+    std::size_t tail_ = 0;  // queue_[tail_..] may still go to a block that starts after them
+    std::size_t bytes_ = 0;
+    std::deque<Block> blocks_;
+    int firstBlock_ = 0;
+    int current_ = -1;
+    int sectionBlock_ = -2;
+    std::string section_;
+};
+
+std::string Walk(const LineSource& source, const Scanned& names,
+                 const std::function<void(const Walked&)>& each) {
+    const Classifier classifier(names.labels, names.taskbars);
+    BlockWalker walker(classifier, each);
+    const std::string problem = source([&walker](const Line& line) { walker.Take(line); });
+    if (problem.empty()) walker.Finish();
+    return problem;
+}
+
+// ---- Fitting a form to the lines
+// -----------------------------------------------------------------
+
+// A line of the label or taskbar, as the fitting compares it.
+struct SideLine {
+    std::uint64_t number = 0;
+    std::string text;     // as in the file, without its line end
+    std::string spelled;  // the key as the file writes it
+    std::string key;      // canonical
+    std::string value;    // what follows the key, without a comment
+    std::string raw;      // the same with its blanks, as the tool would write it
+    std::string norm;     // key and value as compared
+    std::string section;
+    bool known = false;
+    bool multi = false;  // a list's line: compared whole, and may come more than once
+    bool cut = false;
+    // One of the tool's comments in the block: no setting, but a section the text has or lacks
+    // (regions in use with no region yet).
+    bool comment = false;
+};
+
+std::string CommentNorm(std::string_view line) {
+    return "\x1e" + std::string(TrimBlanks(line));
+}
+
+struct Score {
+    int matched = 0;  // the file's keys (a list line: the whole line) that the text has
+    int extra = 0;    // keys the text has and the file has not
+    int exact = 0;    // the file's lines the text has as they are
+    bool operator>(const Score& o) const {
+        if (matched != o.matched) return matched > o.matched;
+        if (extra != o.extra) return extra < o.extra;
+        return exact > o.exact;
+    }
+};
+
+std::string Norm(const std::string& key, std::string_view value, const LineClass& c) {
+    if (c.kind == Kind::StarLabel || c.kind == Kind::StarDockline)
+        return key + '\x1f' + Lowered(NormalValue(value));
+    return key + '\x1f' + NormalValue(value);
+}
+
+bool IsMultiKey(const std::string& key) {
+    for (const ListShape& shape : Keys().lists)
+        if (shape.key == key) return true;
+    return false;
+}
+
+SideLine MakeSideLine(const Classifier& classifier, std::uint64_t number, std::string_view text,
+                      const LineClass& c, std::string_view section, bool cut) {
+    SideLine line;
+    line.number = number;
+    line.text = text;
+    if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
+        c.kind == Kind::TaskbarStart) {
+        line.comment = true;
+        line.norm = CommentNorm(text);
+        return line;
+    }
+    line.key = classifier.Key(text, c);
+    line.spelled = text.substr(c.keyAt, c.keyEnd - c.keyAt);
+    if (c.kind == Kind::StarLabel || c.kind == Kind::StarDockline) {
+        const std::string_view rest = SkipBlanks(text.substr(c.keyAt));
+        line.spelled = FirstToken(rest);
+        line.value = ValuePart(rest.substr(line.spelled.size()));
+        line.raw = line.value;
+    } else {
+        line.value = ValuePart(text.substr(c.keyEnd));
+        line.raw = RawValue(text.substr(c.keyEnd));
+    }
+    line.norm = Norm(line.key, line.value, c);
+    line.section = section;
+    line.known = c.kind != Kind::LabelLine && c.kind != Kind::TaskbarLine ? true : c.known;
+    line.multi = IsMultiKey(line.key);
+    line.cut = cut;
+    return line;
+}
+
+// kKeyProbe with a letter: up to 26 fields in one build, none a part of another.
+std::string SlotProbe(std::size_t slot) {
+    return std::string(kKeyProbe) + static_cast<char>('A' + slot) + "q";
+}
+
+// A built line's value with the probes in it as slots, to lay over the file's value.
+struct Template {
+    struct Piece {
+        std::string text;
+        int slot = -1;  // -1: literal
+    };
+    std::vector<Piece> pieces;
+};
+
+Template MakeTemplate(std::string_view value, std::size_t slots) {
+    Template t;
+    std::string literal;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        int hit = -1;
+        for (std::size_t s = 0; s < slots && hit < 0; ++s)
+            if (value.substr(at).starts_with(SlotProbe(s))) hit = static_cast<int>(s);
+        if (hit < 0) {
+            literal += value[at++];
+            continue;
+        }
+        if (!literal.empty()) t.pieces.push_back({std::move(literal), -1});
+        literal.clear();
+        t.pieces.push_back({{}, hit});
+        at += SlotProbe(static_cast<std::size_t>(hit)).size();
+    }
+    if (!literal.empty()) t.pieces.push_back({std::move(literal), -1});
+    return t;
+}
+
+// Whether literal stands at value[at]; with loose blanks, a run of blanks matches any run of
+// blanks and tabs. Gives the end.
+std::optional<std::size_t> MatchLiteral(std::string_view literal, std::string_view value,
+                                        std::size_t at, bool loose) {
+    std::size_t i = 0;
+    while (i < literal.size()) {
+        if (loose && IsBlank(literal[i])) {
+            if (at >= value.size() || !IsBlank(value[at])) return std::nullopt;
+            while (i < literal.size() && IsBlank(literal[i])) ++i;
+            while (at < value.size() && IsBlank(value[at])) ++at;
+            continue;
+        }
+        if (at >= value.size() || value[at] != literal[i]) return std::nullopt;
+        ++i;
+        ++at;
+    }
+    return at;
+}
+
+// The slots' texts when the template matches the whole value, each slot as short as it can be
+// but the last.
+bool MatchFrom(const Template& t, std::size_t piece, std::string_view value, std::size_t at,
+               bool loose, std::vector<std::string>& slots) {
+    if (piece == t.pieces.size()) return at == value.size();
+    const Template::Piece& p = t.pieces[piece];
+    if (p.slot < 0) {
+        const std::optional<std::size_t> end = MatchLiteral(p.text, value, at, loose);
+        return end && MatchFrom(t, piece + 1, value, *end, loose, slots);
+    }
+    std::string& slot = slots[static_cast<std::size_t>(p.slot)];
+    const bool filled = !slot.empty() || piece + 1 == t.pieces.size();
+    const std::string before = slot;
+    for (std::size_t end = piece + 1 == t.pieces.size() ? value.size() : at; end <= value.size();
+         ++end) {
+        const std::string_view taken = value.substr(at, end - at);
+        // A slot met twice must read the same both times.
+        if (filled && !before.empty() && taken != before) continue;
+        slot = taken;
+        if (MatchFrom(t, piece + 1, value, end, loose, slots)) return true;
+    }
+    slot = before;
+    return false;
+}
+
+std::optional<std::vector<std::string>> Match(const Template& t, std::string_view value,
+                                              std::size_t slots, bool loose) {
+    std::vector<std::string> found(slots);
+    if (!MatchFrom(t, 0, value, 0, loose, found)) return std::nullopt;
+    return found;
+}
+
+std::string WithoutQuotes(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != '"') out += c;
+    return out;
+}
+
+class Fitter {
+  public:
+    Fitter(TextSide side, const FormSettings& start, std::vector<SideLine> lines)
+        : side_(side),
+          keys_(Keys()),
+          work_(start),
+          members_(FieldMembers(work_)),
+          lines_(std::move(lines)) {
+        if (side_ == TextSide::Label)
+            labels_.Add(work_.labelMain.LabelName);
+        else
+            taskbars_.Add(TaskbarPrefix(work_.taskMain));
+        classifier_.emplace(labels_, taskbars_);
+        for (int i = 0; i < FieldCount(); ++i) {
+            const FieldId id{i};
+            if (OnTaskbarSide(id) != (side_ == TextSide::Taskbar)) continue;
+            if (IsList(id)) {
+                lists_.push_back(id);
+                continue;
+            }
+            if (IsNumber(id)) sideBoxes_.push_back(id);
+            const std::vector<std::string>& keys = keys_.fieldKeys[static_cast<std::size_t>(i)];
+            if (keys.empty() || id == keys_.labelName || id == keys_.taskbarName) continue;
+            (IsNumber(id) ? boxes_ : texts_).push_back(id);
+            for (const std::string& key : keys)
+                (IsNumber(id) ? keyBoxes_ : keyTexts_)[key].push_back(id);
+        }
+        const auto count = [this](std::vector<int>& counts, const std::string& unit) {
+            const std::size_t id = static_cast<std::size_t>(Intern(unit));
+            if (counts.size() <= id) counts.resize(id + 1);
+            ++counts[id];
+        };
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const SideLine& line = lines_[i];
+            if (line.comment) {
+                count(fileExact_, line.norm);
+                continue;
+            }
+            if (!line.multi) {
+                const auto [first, added] = first_.try_emplace(line.key, i);
+                if (!added) {
+                    duplicateOf_[line.number] = lines_[first->second].number;
+                    continue;
+                }
+            }
+            count(fileUnits_, line.multi ? line.norm : line.key);
+            count(fileExact_, line.norm);
+        }
+    }
+
+    void Run() {
+        FillLists();
+        Refit();
+        Search();
+        Tidy();
+        if (side_ == TextSide::Label)
+            work_.desktop.SetDesktopOptional = DesktopIsOptional(work_.ModuleType) ? 1 : 0;
+    }
+
+    const FormSettings& Form() const { return work_; }
+
+    void Notes(std::vector<ImportNote>& notes, std::string_view what) {
+        const Lines built = Parse(Build());
+        std::unordered_map<std::string, int> exact;
+        std::unordered_map<std::string, const Built*> byKey;
+        for (const Built* b : built) {
+            ++exact[b->norm];
+            byKey.try_emplace(b->key, b);
+        }
+        for (const SideLine& line : lines_) {
+            if (line.comment) continue;
+            std::string why;
+            if (const auto dup = duplicateOf_.find(line.number); dup != duplicateOf_.end()) {
+                why = line.spelled + " is given again; line " + std::to_string(dup->second) +
+                      " is used";
+            } else if (line.cut) {
+                why = "the line is too long to be read whole";
+            } else if (int& left = exact[line.norm]; left > 0) {
+                --left;
+                continue;
+            } else if (taken_.contains(line.number)) {
+                continue;
+            } else if (!FieldCanHold(line.multi ? std::string_view(line.text) : line.value)) {
+                why = WhyFieldCannotHold(line.multi ? std::string_view(line.text) : line.value);
+            } else if (!line.known) {
+                why = "unknown key";
+            } else if (const auto other = byKey.find(line.key);
+                       other != byKey.end() && !line.multi) {
+                why =
+                    "the " + std::string(what) + " writes this setting as: " + other->second->text;
+            } else {
+                why = "the " + std::string(what) +
+                      " does not write this line together with the other lines";
+            }
+            notes.push_back({line.number, line.text, why});
+        }
+    }
+
+  private:
+    // A line of a built text, read once: the same lines come back in build after build.
+    struct Built {
+        std::string key, norm, text, value, raw;
+        bool multi = false;
+        bool comment = false;
+        int unit = -1;   // the key, or for a list's line the whole line, as an interned number
+        int exact = -1;  // the line as compared
+    };
+    using Lines = std::vector<const Built*>;
+
+    std::string Build() const { return SideText(work_, side_); }
+
+    int Intern(const std::string& text) {
+        return interned_.try_emplace(text, static_cast<int>(interned_.size())).first->second;
+    }
+
+    const Built* Read(std::string_view line) {
+        const auto known = memo_.find(line);
+        if (known != memo_.end()) return &known->second;
+        const LineClass c = classifier_->Classify(line);
+        Built b;
+        if (c.kind == Kind::Empty || c.kind == Kind::OtherComment) {
+            b.comment = true;
+        } else if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
+                   c.kind == Kind::TaskbarStart) {
+            b.comment = true;
+            b.norm = CommentNorm(line);
+            b.exact = Intern(b.norm);
+        } else {
+            b.key = classifier_->Key(line, c);
+            b.text = line;
+            std::string_view value, raw;
+            if (c.kind == Kind::StarLabel || c.kind == Kind::StarDockline) {
+                const std::string_view rest = SkipBlanks(line.substr(c.keyAt));
+                value = raw = ValuePart(rest.substr(FirstToken(rest).size()));
+            } else {
+                value = ValuePart(line.substr(c.keyEnd));
+                raw = RawValue(line.substr(c.keyEnd));
+            }
+            b.raw = raw;
+            b.norm = Norm(b.key, value, c);
+            b.value = value;
+            b.multi = IsMultiKey(b.key);
+            b.unit = Intern(b.multi ? b.norm : b.key);
+            b.exact = Intern(b.norm);
+        }
+        return &memo_.emplace(std::string(line), std::move(b)).first->second;
+    }
+
+    // The text's lines but its empty lines and other comments.
+    Lines Parse(const std::string& text) {
+        Lines built;
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            const Built* b = Read(std::string_view(text).substr(start, end - start));
+            start = end + 2;
+            if (b->exact >= 0) built.push_back(b);
+        }
+        return built;
+    }
+
+    Score ScoreOf(const Lines& built) const {
+        std::vector<int> units, exact;
+        for (const Built* b : built) {
+            if (b->unit >= 0) units.push_back(b->unit);
+            exact.push_back(b->exact);
+        }
+        const auto runs = [](std::vector<int>& ids, const std::vector<int>& file, auto&& take) {
+            std::sort(ids.begin(), ids.end());
+            for (std::size_t i = 0; i < ids.size();) {
+                std::size_t j = i;
+                while (j < ids.size() && ids[j] == ids[i]) ++j;
+                const std::size_t id = static_cast<std::size_t>(ids[i]);
+                take(static_cast<int>(j - i), id < file.size() ? file[id] : 0);
+                i = j;
+            }
+        };
+        Score s;
+        runs(units, fileUnits_, [&s](int count, int have) {
+            s.matched += std::min(count, have);
+            s.extra += std::max(0, count - have);
+        });
+        runs(exact, fileExact_, [&s](int count, int have) { s.exact += std::min(count, have); });
+        return s;
+    }
+    Score Now() { return ScoreOf(Parse(Build())); }
+
+    FieldValue Get(FieldId f) const {
+        return std::visit([](auto* member) { return FieldValue(*member); },
+                          members_[static_cast<std::size_t>(f.index)]);
+    }
+    std::string& Text(FieldId f) {
+        return *std::get<std::string*>(members_[static_cast<std::size_t>(f.index)]);
+    }
+    int& Box(FieldId f) { return *std::get<int*>(members_[static_cast<std::size_t>(f.index)]); }
+
+    // The lines of the lists: each goes to the list whose Add button makes its shape, unless a
+    // check box writes it.
+    void FillLists() {
+        for (const SideLine& line : lines_) {
+            if (!line.multi || keys_.boxListLines.contains(line.norm)) continue;
+            if (!FieldCanHold(line.text)) continue;
+            const std::string_view first = FirstToken(line.value);
+            std::optional<FieldId> list, bySection, any;
+            bool one = true;
+            for (const ListShape& shape : keys_.lists) {
+                if (shape.key != line.key ||
+                    std::find(lists_.begin(), lists_.end(), shape.field) == lists_.end())
+                    continue;
+                if (shape.first == first && !list) list = shape.field;
+                if (shape.section == line.section && !bySection) bySection = shape.field;
+                if (any && *any != shape.field) one = false;
+                if (!any) any = shape.field;
+            }
+            if (!list) list = one ? any : (bySection ? bySection : any);
+            if (!list) continue;
+            AddListLine(Text(*list), line.text + "\r\n");
+        }
+    }
+
+    std::vector<std::string> OmittedValues(FieldId f) const {
+        std::vector<std::string> values{std::get<std::string>(DefaultOf(f)), std::string()};
+        const std::string& path = FieldPath(f);
+        const std::string_view member = std::string_view(path).substr(path.rfind('.') + 1);
+        for (int i = 0; i < FieldCount(); ++i) {
+            const FieldId other{i};
+            const std::string& otherPath = FieldPath(other);
+            if (other != f && !IsNumber(other) &&
+                std::string_view(otherPath).substr(otherPath.rfind('.') + 1) == member)
+                values.push_back(std::get<std::string>(DefaultOf(other)));
+        }
+        values.insert(values.end(), keys_.omittedValues.begin(), keys_.omittedValues.end());
+        return values;
+    }
+
+    static const Built* WithKey(const Lines& built, const std::string& key) {
+        for (const Built* b : built)
+            if (b->key == key) return b;
+        return nullptr;
+    }
+
+    // Fits the text fields to the file's lines under the check boxes as they are: each field is
+    // set to a probe to find its line, then read from the file's line with that key; a field whose
+    // line the file lacks gets the value its writer leaves out. Again while anything changes, for
+    // fields whose lines depend on other texts.
+    void Refit() {
+        for (int pass = 0; pass < 8; ++pass) {
+            bool changed = false;
+            const Lines base = Parse(Build());
+            // Only fields whose lines the file or the text has can change anything.
+            std::unordered_set<std::string> keys;
+            for (const Built* b : base) keys.insert(b->key);
+            for (const auto& [key, index] : first_) keys.insert(key);
+            std::map<std::string, std::vector<FieldId>> groups;
+            for (FieldId f : texts_) {
+                const std::vector<std::string>& writes =
+                    keys_.fieldKeys[static_cast<std::size_t>(f.index)];
+                if (std::none_of(writes.begin(), writes.end(),
+                                 [&keys](const std::string& k) { return keys.contains(k); }))
+                    continue;
+                const std::string old = Text(f);
+                Text(f) = SlotProbe(0);
+                const Lines probed = Parse(Build());
+                Text(f) = old;
+                const Built* line = nullptr;
+                for (const Built* b : probed)
+                    if (b->text.find(SlotProbe(0)) != std::string::npos &&
+                        b->key.find(Lowered(SlotProbe(0))) == std::string::npos) {
+                        line = b;
+                        break;
+                    }
+                if (line == nullptr) continue;
+                if (first_.contains(line->key)) {
+                    groups[line->key].push_back(f);
+                } else if (WithKey(base, line->key) != nullptr) {
+                    for (const std::string& value : OmittedValues(f)) {
+                        if (value == old) continue;
+                        Text(f) = value;
+                        if (WithKey(Parse(Build()), line->key) == nullptr) {
+                            changed = true;
+                            break;
+                        }
+                        Text(f) = old;
+                    }
+                }
+            }
+            for (auto& [key, fields] : groups) changed |= FitGroup(key, fields, base);
+            if (!changed) break;
+        }
+    }
+
+    // Sets fields to values; gives the line with key as built then.
+    const Built* Try(const std::vector<FieldId>& fields, const std::vector<std::string>& values,
+                     const std::string& key, Lines& built) {
+        for (std::size_t i = 0; i < fields.size(); ++i) Text(fields[i]) = values[i];
+        built = Parse(Build());
+        return WithKey(built, key);
+    }
+
+    // Reads the fields that write the line with key from the file's line: the values at the
+    // places of their probes, checked by building the line again.
+    bool FitGroup(const std::string& key, std::vector<FieldId> fields, const Lines& base) {
+        const SideLine& file = lines_[first_.at(key)];
+        if (file.cut) return false;
+        if (const Built* now = WithKey(base, key); now != nullptr && now->raw == file.raw) {
+            taken_.insert(file.number);
+            return false;
+        }
+        if (fields.size() > 26) fields.resize(26);
+        std::vector<std::string> olds;
+        for (FieldId f : fields) olds.push_back(Text(f));
+        const auto restore = [&] {
+            for (std::size_t i = 0; i < fields.size(); ++i) Text(fields[i]) = olds[i];
+        };
+
+        // The template: the built line with every field of the group at its own probe.
+        Lines built;
+        std::vector<std::string> probes;
+        for (std::size_t i = 0; i < fields.size(); ++i) probes.push_back(SlotProbe(i));
+        const Built* probed = Try(fields, probes, key, built);
+        std::string value = probed ? probed->value : std::string();
+        std::string raw = probed ? probed->raw : std::string();
+        restore();
+        if (probed == nullptr) return false;
+        // Fields whose probe is not on the line keep their values.
+        std::vector<FieldId> present;
+        std::vector<std::string> presentOlds;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (value.find(probes[i]) != std::string::npos) {
+                present.push_back(fields[i]);
+                presentOlds.push_back(olds[i]);
+            }
+        if (present.size() != fields.size()) {
+            fields = present;
+            olds = presentOlds;
+            probes.resize(fields.size());
+            const Built* again = Try(fields, probes, key, built);
+            value = again ? again->value : std::string();
+            raw = again ? again->raw : std::string();
+            restore();
+            if (again == nullptr || fields.empty()) return false;
+        }
+
+        // Word for word (empty values between others stay in place), then with any blanks, then
+        // without the quotes the tool puts around values.
+        const Template exact = MakeTemplate(raw, fields.size());
+        const Template trimmed = MakeTemplate(value, fields.size());
+        Template unquoted = trimmed;
+        for (Template::Piece& piece : unquoted.pieces) piece.text = WithoutQuotes(piece.text);
+        std::vector<std::vector<std::string>> candidates;
+        const auto add = [&](std::optional<std::vector<std::string>> found) {
+            if (found &&
+                std::find(candidates.begin(), candidates.end(), *found) == candidates.end())
+                candidates.push_back(std::move(*found));
+        };
+        add(Match(exact, file.raw, fields.size(), false));
+        add(Match(trimmed, file.value, fields.size(), true));
+        add(Match(unquoted, file.value, fields.size(), true));
+        add(Match(unquoted, WithoutQuotes(file.value), fields.size(), true));
+        const std::size_t readings = candidates.size();
+        // A value that writes a line of its own ("delete files"): the whole value in one field,
+        // the others of the line at their defaults.
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            for (const std::string& whole : {file.raw, file.value, NormalValue(file.value)}) {
+                std::vector<std::string> values;
+                for (FieldId f : fields) values.push_back(std::get<std::string>(DefaultOf(f)));
+                values[i] = whole;
+                add(values);
+            }
+
+        // Built again, the line should read as the file's does: word for word first, then with
+        // quotes and blanks as the file has them.
+        const std::vector<std::string>* fallback = nullptr;
+        for (bool strict : {true, false})
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                const std::vector<std::string>& values = candidates[i];
+                if (!std::all_of(values.begin(), values.end(),
+                                 [](const std::string& v) { return FieldCanHold(v); }))
+                    continue;
+                const Built* line = Try(fields, values, key, built);
+                if (line != nullptr && (strict ? line->raw == file.raw : line->norm == file.norm)) {
+                    taken_.insert(file.number);
+                    return values != olds;
+                }
+                restore();
+                if (fallback == nullptr && i < readings && values != olds) fallback = &values;
+            }
+        // Nothing builds the line again; the first reading may still open the way for another
+        // field of the same line (a drop path before its action), to be read again next pass.
+        if (fallback != nullptr) {
+            Try(fields, *fallback, key, built);
+            return true;
+        }
+        return false;
+    }
+
+    // The check boxes and the module type: a change is kept when the text then has more of the
+    // file's keys, or as many with fewer keys the file lacks, or as many lines exactly as the file.
+    void Search() {
+        Score score = Now();
+        for (int sweep = 0; sweep < 64; ++sweep) {
+            bool improved = false;
+            for (FieldId box : boxes_) improved |= Attempt(score, work_.ModuleType, {box}, {});
+            if (side_ == TextSide::Label)
+                for (std::string_view type : kModuleTypes)
+                    if (type != work_.ModuleType)
+                        improved |= Attempt(score, std::string(type), {}, {});
+            improved |= Targeted(score);
+            if (!improved) break;
+        }
+    }
+
+    // Tries the module type with the boxes turned over, the texts at probes so that an empty text
+    // does not hide its line; keeps the change (with the texts fitted anew) when it scores higher.
+    bool Attempt(Score& score, const std::string& type, const std::vector<FieldId>& flips,
+                 const std::vector<FieldId>& probed) {
+        const std::string oldType = work_.ModuleType;
+        const auto apply = [&] {
+            work_.ModuleType = type;
+            for (FieldId box : flips) Box(box) = 1 - Box(box);
+        };
+        const auto undo = [&] {
+            for (FieldId box : flips) Box(box) = 1 - Box(box);
+            work_.ModuleType = oldType;
+        };
+        apply();
+        std::vector<std::string> olds;
+        for (std::size_t i = 0; i < probed.size() && i < 26; ++i) {
+            olds.push_back(Text(probed[i]));
+            Text(probed[i]) = SlotProbe(i);
+        }
+        const Score tried = Now();
+        for (std::size_t i = 0; i < olds.size(); ++i) Text(probed[i]) = olds[i];
+        undo();
+        if (!(tried > score)) return false;
+        const FormSettings before = work_;
+        apply();
+        Refit();
+        const Score after = Now();
+        if (after > score) {
+            score = after;
+            return true;
+        }
+        work_ = before;
+        return false;
+    }
+
+    // For each key of the file the text lacks: the check boxes that write it, one or two at a
+    // time, under each module type, with its fields at probes.
+    bool Targeted(Score& score) {
+        std::unordered_set<std::string> inText;
+        for (const Built* b : Parse(Build())) inText.insert(b->key);
+        bool improved = false;
+        for (const auto& [key, index] : first_) {
+            if (inText.contains(key) || lines_[index].cut) continue;
+            const auto boxesIt = keyBoxes_.find(key);
+            const auto textsIt = keyTexts_.find(key);
+            const std::vector<FieldId> none;
+            const std::vector<FieldId>& boxes = boxesIt == keyBoxes_.end() ? none : boxesIt->second;
+            const std::vector<FieldId>& texts = textsIt == keyTexts_.end() ? none : textsIt->second;
+            if (boxes.empty() && texts.empty()) continue;
+            std::vector<std::vector<FieldId>> flips{{}};
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                flips.push_back({boxes[i]});
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    flips.push_back({boxes[i], boxes[j]});
+            }
+            const std::string current = work_.ModuleType;
+            std::vector<std::string> types{current};
+            if (side_ == TextSide::Label)
+                for (std::string_view type : kModuleTypes)
+                    if (type != current) types.emplace_back(type);
+            const auto tryMove = [&](const std::string& type, const std::vector<FieldId>& flip) {
+                return Attempt(score, type, flip, texts);
+            };
+            bool done = false;
+            for (const std::string& type : types) {
+                for (const std::vector<FieldId>& flip : flips) {
+                    if (flip.empty() && type == current && texts.empty()) continue;
+                    if ((done = tryMove(type, flip))) break;
+                }
+                if (done) break;
+                // More boxes than two: the ones the key finder names for a field of the line.
+                for (const std::vector<FieldId>& flip : FinderFlips(type, texts, boxes))
+                    if ((done = tryMove(type, flip))) break;
+                if (done) break;
+            }
+            if (done) {
+                improved = true;
+                inText.clear();
+                for (const Built* b : Parse(Build())) inText.insert(b->key);
+            }
+        }
+        return improved;
+    }
+
+    // A field the text does not show is left at its default: the lines cannot tell its value.
+    void Tidy() {
+        const std::string text = Build();
+        std::vector<FieldId> fields = boxes_;
+        fields.insert(fields.end(), texts_.begin(), texts_.end());
+        for (FieldId f : fields) {
+            const FieldValue now = Get(f);
+            if (now == DefaultOf(f)) continue;
+            SetValue(work_, f, DefaultOf(f));
+            if (Build() != text) SetValue(work_, f, now);
+        }
+    }
+
+    // For each field, the check boxes the key finder turns over to have its line written.
+    std::vector<std::vector<FieldId>> FinderFlips(const std::string& type,
+                                                  const std::vector<FieldId>& texts,
+                                                  const std::vector<FieldId>& boxes) const {
+        std::vector<std::vector<FieldId>> flips;
+        FormSettings form = work_;
+        form.ModuleType = type;
+        std::vector<FieldId> fields = texts;
+        fields.insert(fields.end(), boxes.begin(), boxes.end());
+        for (FieldId field : fields) {
+            KeyQuery query;
+            query.field = field;
+            query.conditions = true;
+            const std::string& path = FieldPath(field);
+            const std::string page = path.substr(0, path.find('.') + 1);
+            for (FieldId box : sideBoxes_) {
+                query.sideBoxes.push_back(box);
+                if (FieldPath(box).starts_with(page)) query.ownBoxes.push_back(box);
+            }
+            const KeyFound found = FindKey(form, side_, query);
+            if (!found.found || found.why != KeyFound::Why::Boxes) continue;
+            std::vector<FieldId> flip;
+            for (const auto& [box, value] : found.boxes) flip.push_back(box);
+            if (IsNumber(field)) flip.push_back(field);
+            if (std::find(flips.begin(), flips.end(), flip) == flips.end()) flips.push_back(flip);
+        }
+        return flips;
+    }
+
+    TextSide side_;
+    const ToolKeys& keys_;
+    FormSettings work_;
+    std::vector<FieldMember> members_;
+    std::vector<SideLine> lines_;
+    NameSet labels_, taskbars_;
+    std::optional<Classifier> classifier_;
+    std::vector<FieldId> boxes_, texts_, lists_, sideBoxes_;
+    std::unordered_map<std::string, std::vector<FieldId>> keyBoxes_, keyTexts_;
+    std::unordered_map<std::string, std::size_t> first_;  // key -> its first line in lines_
+    std::unordered_map<std::uint64_t, std::uint64_t> duplicateOf_;
+    std::unordered_map<std::string, int> interned_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
+    std::vector<int> fileUnits_, fileExact_;   // by interned number
+    std::unordered_set<std::uint64_t> taken_;  // lines a field took, written or left out
+};
+
+// ---- Reading a label ---------------------------------------------------------------------------
+
+ImportResult Import(const LineSource& source, std::string_view label, FormSettings& form) {
+    ImportResult result;
+    const Scanned names = Scan(source);
+    if (!names.overview.read) {
+        result.problem = names.overview.problem;
+        return result;
+    }
+    const int labelIndex = names.labels.Find(label);
+    if (label.empty() || labelIndex < 0) {
+        result.problem = "There is no label " + std::string(label) + " in the file";
+        return result;
+    }
+    // The taskbar: the one the form names, else the first, else the one without a name.
+    int taskbarIndex = names.taskbars.Find(form.taskMain.TaskbarName);
+    if (form.taskMain.TaskbarName.empty() || taskbarIndex < 0)
+        taskbarIndex = names.overview.taskbars.empty() ? names.taskbars.Find(UnnamedTaskbar()) : 0;
+    const bool unnamed =
+        names.taskbars.Name(taskbarIndex) == UnnamedTaskbar() &&
+        names.overview.taskbars.size() < static_cast<std::size_t>(names.taskbars.Size());
+
+    const Classifier classifier(names.labels, names.taskbars);
+    std::vector<SideLine> labelLines, taskbarLines;
+    const std::string problem = Walk(source, names, [&](const Walked& w) {
+        const Kind k = w.c.kind;
+        const bool inLabel = w.block.side == Side::Label && w.block.owner == labelIndex;
+        const bool inTaskbar = w.block.side == Side::Taskbar && w.block.owner == taskbarIndex;
+        const bool comment =
+            k == Kind::ToolComment || k == Kind::ModulesHook || k == Kind::TaskbarStart;
+        const bool ofLabel =
+            ((k == Kind::StarLabel || k == Kind::LabelLine) && w.c.owner == labelIndex) ||
+            (inLabel && (k == Kind::LabelScoped || comment));
+        const bool ofTaskbar =
+            ((k == Kind::StarDockline || k == Kind::TaskbarLine) && w.c.owner == taskbarIndex) ||
+            (inTaskbar && ((k == Kind::TaskbarScoped && unnamed) || comment));
+        if (ofLabel)
+            labelLines.push_back(MakeSideLine(classifier, w.number, w.text, w.c, w.section, w.cut));
+        else if (ofTaskbar)
+            taskbarLines.push_back(
+                MakeSideLine(classifier, w.number, w.text, w.c, w.section, w.cut));
+    });
+    if (!problem.empty()) {
+        result.problem = problem;
+        return result;
+    }
+
+    FormSettings start;
+    start.ModuleType = IsModuleType(form.ModuleType) ? form.ModuleType : "Tessel";
+    start.ShowSaveLabel = form.ShowSaveLabel;
+    start.ShowSaveTaskbar = form.ShowSaveTaskbar;
+    start.labelMain.LabelName = names.labels.Name(labelIndex);
+    Fitter labelFit(TextSide::Label, start, std::move(labelLines));
+    labelFit.Run();
+    FormSettings read = labelFit.Form();
+    labelFit.Notes(result.notUnderstood, "label");
+
+    if (!taskbarLines.empty()) {
+        FormSettings taskbarStart;
+        if (!unnamed) taskbarStart.taskMain.TaskbarName = names.taskbars.Name(taskbarIndex);
+        Fitter taskbarFit(TextSide::Taskbar, taskbarStart, std::move(taskbarLines));
+        taskbarFit.Run();
+        const FormSettings& t = taskbarFit.Form();
+        read.taskMain = t.taskMain;
+        read.taskButton = t.taskButton;
+        read.taskFont = t.taskFont;
+        read.taskIcon = t.taskIcon;
+        read.taskEvents = t.taskEvents;
+        taskbarFit.Notes(result.notUnderstood, "taskbar");
+    }
+    std::stable_sort(result.notUnderstood.begin(), result.notUnderstood.end(),
+                     [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
+    form = std::move(read);
+    result.read = true;
+    return result;
+}
+
+// ---- The lines an update replaces --------------------------------------------------------------
+
+OwnedLines FindOwned(const LineSource& source, std::string_view label, std::string_view taskbar) {
+    OwnedLines result;
+    Scanned names = Scan(source);
+    if (!names.overview.read) {
+        result.problem = names.overview.problem;
+        return result;
+    }
+    const int labelIndex = label.empty() ? -1 : names.labels.Add(label);
+    const int taskbarIndex = taskbar.empty() ? -1 : names.taskbars.Add(taskbar);
+    const bool unnamed = taskbarIndex >= 0 && EqualNoCase(taskbar, UnnamedTaskbar());
+    const std::string problem = Walk(source, names, [&](const Walked& w) {
+        const Kind k = w.c.kind;
+        const bool inLabel = w.block.side == Side::Label && w.block.owner == labelIndex;
+        const bool inTaskbar = w.block.side == Side::Taskbar && w.block.owner == taskbarIndex;
+        bool owned = false;
+        if (labelIndex >= 0)
+            owned = (k == Kind::StarLabel && w.c.owner == labelIndex) ||
+                    (k == Kind::LabelLine && w.c.owner == labelIndex && w.c.known) ||
+                    (inLabel && (k == Kind::Empty || k == Kind::ToolComment ||
+                                 k == Kind::ModulesHook || k == Kind::LabelScoped));
+        if (!owned && taskbarIndex >= 0)
+            owned =
+                (k == Kind::StarDockline && w.c.owner == taskbarIndex) ||
+                (k == Kind::TaskbarLine && w.c.owner == taskbarIndex && w.c.known) ||
+                (inTaskbar && (k == Kind::Empty || k == Kind::ToolComment ||
+                               k == Kind::TaskbarStart || (k == Kind::TaskbarScoped && unnamed)));
+        if (!owned) return;
+        if (!result.ranges.empty() &&
+            result.ranges.back().offset + result.ranges.back().size == w.offset)
+            result.ranges.back().size += w.size;
+        else
+            result.ranges.push_back({w.offset, w.size});
+        result.lines.push_back({w.number, std::string(w.text)});
+    });
+    if (!problem.empty()) {
+        result = {};
+        result.problem = problem;
+        return result;
+    }
+    result.read = true;
+    return result;
+}
+
+}  // namespace
+
+ConfigOverview ScanConfigText(std::string_view text) {
+    return Scan(TextSource(text)).overview;
+}
+
+ConfigOverview ScanConfigFile(const std::string& path) {
+    return Scan(FileSource(path)).overview;
+}
+
+ImportResult ImportLabel(std::string_view text, std::string_view label, FormSettings& form) {
+    return Import(TextSource(text), label, form);
+}
+
+ImportResult ImportLabelFromFile(const std::string& path, std::string_view label,
+                                 FormSettings& form) {
+    return Import(FileSource(path), label, form);
+}
+
+OwnedLines FindOwnedLines(std::string_view text, std::string_view label, std::string_view taskbar) {
+    return FindOwned(TextSource(text), label, taskbar);
+}
+
+OwnedLines FindOwnedLinesInFile(const std::string& path, std::string_view label,
+                                std::string_view taskbar) {
+    return FindOwned(FileSource(path), label, taskbar);
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "document/FormFields.h"
+
+// The pieces under ConfigImport: the lines of a text or a file, what the tool's writers write
+// (learnt from the writers once, not listed by hand), and what a line of a configuration file is:
+// whose key it holds, whether the tool writes it, whether it is one of the tool's comments.
+namespace config_read {
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+// One line: LF ends it, a CR right before that LF belongs to the line end, a lone CR is an
+// ordinary byte.
+struct Line {
+    std::uint64_t number = 0;  // from 1
+    std::uint64_t offset = 0;  // of its first byte
+    std::uint64_t size = 0;    // with its line end
+    std::string_view text;     // without its line end; only the first kLineKept bytes when cut
+    bool cut = false;
+};
+
+// A longer line is read whole for its place and size, but only this much of it is kept.
+inline constexpr std::size_t kLineKept = 4u << 20;
+// Files are read in pieces of this size.
+inline constexpr std::size_t kPieceSize = 1u << 20;
+
+// Cuts text handed to it in pieces into lines; memory stays at one line (at most kLineKept).
+class LineSplitter {
+  public:
+    explicit LineSplitter(std::function<void(const Line&)> each) : each_(std::move(each)) {}
+    void Feed(std::string_view piece);
+    void Finish();
+
+  private:
+    void Emit(std::string_view text, std::uint64_t size, bool cut);
+
+    std::function<void(const Line&)> each_;
+    std::string partial_;
+    std::uint64_t partialSize_ = 0;
+    bool partialCut_ = false;
+    std::uint64_t number_ = 0;
+    std::uint64_t offset_ = 0;
+};
+
+void ForEachLine(std::string_view text, const std::function<void(const Line&)>& each);
+
+// Every line of the file at path, in order. Empty when read; else the problem, as ConfigOverview
+// words it ("The file cannot be opened: ...", "The file is not text: it holds NUL bytes").
+std::string ForEachFileLine(const std::string& path, const std::function<void(const Line&)>& each);
+
+inline constexpr std::string_view kNotText = "The file is not text: it holds NUL bytes";
+
+// ---- Small text helpers ------------------------------------------------------------------------
+
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+std::string Lowered(std::string_view text);
+bool EqualNoCase(std::string_view a, std::string_view b);
+std::string_view SkipBlanks(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);
+// Up to the first blank or tab.
+std::string_view FirstToken(std::string_view text);
+
+// What follows a key: its blanks skipped, a comment (";" outside quotes, after a blank) and the
+// blanks before it taken off.
+std::string_view ValuePart(std::string_view afterKey);
+// What follows a key as the tool writes it: the one blank after the key skipped, a comment and the
+// blanks before it taken off, other blanks kept (an empty value between two others stays).
+std::string_view RawValue(std::string_view afterKey);
+// The value's words with their quotes taken off, one blank between them: two ways of writing the
+// same setting ("5", 5, with tabs or a comment after it) compare equal.
+std::string NormalValue(std::string_view value);
+
+// Whether a one-line field can hold the text: no line break and no control character but the tab.
+bool FieldCanHold(std::string_view text);
+// Why not, for a note: "it holds a line break", "it holds a control character".
+std::string WhyFieldCannotHold(std::string_view text);
+
+// ---- Names -------------------------------------------------------------------------------------
+
+// Label or taskbar names, compared without regard to ASCII letter case, and the names that stand
+// at the start of a line.
+class NameSet {
+  public:
+    // The name's index; a name already there (in any letter case) keeps its first spelling.
+    int Add(std::string_view name);
+    int Find(std::string_view name) const;  // -1 when absent
+    const std::string& Name(int index) const { return names_[static_cast<std::size_t>(index)]; }
+    int Size() const { return static_cast<int>(names_.size()); }
+
+    // The names that text starts with, longest first, as (index, length); at most 16.
+    struct Prefix {
+        int index;
+        std::size_t length;
+    };
+    std::size_t Prefixes(std::string_view text, Prefix (&found)[16]) const;
+
+  private:
+    struct Node {
+        std::vector<std::pair<char, int>> next;
+        int name = -1;
+    };
+    int Child(int node, char c) const;
+
+    std::vector<Node> nodes_{Node{}};
+    std::vector<std::string> names_;
+};
+
+// ---- What the tool writes ----------------------------------------------------------------------
+
+// Keys are compared in a canonical form: ASCII lower case, the label's or taskbar's name as "@"
+// ("@x" for ClockX, "*@modulehook" for *ClockModuleHook, "@" for a taskbar's remove line), other
+// keys whole ("plinthx", "include", "*shortcut"), "*label" and "*dockline" for the name lines.
+
+// A list field and one line shape its Add buttons make.
+struct ListShape {
+    FieldId field;
+    std::string key;      // canonical
+    std::string first;    // the first word after the key, as the Add button writes it
+    std::string section;  // title of the section the list is written in ("Modules Hook", ...)
+};
+
+struct ToolKeys {
+    std::unordered_set<std::string> labelSuffixes;      // after the label name: "x", "fontcolor"
+    std::unordered_set<std::string> labelListSuffixes;  // after "*" and the name: "modulehook"
+    std::unordered_set<std::string> desktopKeys;        // "plinthx", "tesseldesktopx"
+    std::vector<std::string> desktopPrefixes;           // "plinth", "tesseldesktop"
+    std::unordered_set<std::string> fixedKeys;          // "include", "tesseluseshortcut2", ...
+    std::unordered_set<std::string> claimableKeys;      // fixed keys written before ";Modules Hook"
+    std::unordered_set<std::string> taskbarSuffixes;    // after the taskbar name, "" included
+    std::string unnamedRemoveKey;                       // "plinth": remove lines without a name
+    std::unordered_set<std::string> toolComments;       // the tool's comment lines, exactly
+    std::vector<std::pair<std::string, std::string>> commentShapes;  // with a value between
+    std::string modulesHook;                                         // ";Modules Hook"
+    std::string taskbarStart;  // the taskbar text's first line
+    // Per field (by FieldId::index), the canonical keys of the lines it writes or changes.
+    std::vector<std::vector<std::string>> fieldKeys;
+    std::vector<ListShape> lists;
+    // List-shaped lines that check boxes write ("*@modulehook" + "\x1f" + "!ClockWorkHook").
+    std::unordered_set<std::string> boxListLines;
+    // Values a writer leaves out besides a field's default.
+    std::vector<std::string> omittedValues;
+    FieldId labelName, taskbarName;
+};
+
+// Learnt once, from texts the writers build for a range of forms.
+const ToolKeys& Keys();
+
+// Whether a field is on the taskbar side.
+bool OnTaskbarSide(FieldId field);
+bool IsList(FieldId field);
+
+// ---- What a line is ----------------------------------------------------------------------------
+
+enum class Kind : std::uint8_t {
+    Empty,
+    ToolComment,   // one of the tool's comment lines
+    ModulesHook,   // ";Modules Hook": a label block starts
+    TaskbarStart,  // the taskbar text's first line: a taskbar block starts
+    OtherComment,
+    StarLabel,      // "*Label NAME"
+    StarDockline,   // "*Dockline NAME"
+    LabelLine,      // a key or list line with a label's name
+    TaskbarLine,    // a key or remove line with a taskbar's name
+    LabelScoped,    // desktop keys, include, the shortcut lines: written inside a label's text
+    TaskbarScoped,  // remove lines of the taskbar without a name
+    Foreign,
+};
+
+struct LineClass {
+    Kind kind = Kind::Foreign;
+    int owner = -1;           // StarLabel, StarDockline, LabelLine, TaskbarLine: the name's index
+    bool known = false;       // LabelLine, TaskbarLine: a key the tool writes
+    bool claimable = false;   // may belong to the block that starts after it
+    std::size_t keyAt = 0;    // the key's first byte in the line
+    std::size_t nameEnd = 0;  // LabelLine, TaskbarLine: where the name ends
+    std::size_t keyEnd = 0;   // the first byte after the key
+};
+
+class Classifier {
+  public:
+    Classifier(const NameSet& labels, const NameSet& taskbars)
+        : keys_(Keys()), labels_(labels), taskbars_(taskbars) {}
+
+    LineClass Classify(std::string_view line) const;
+    // The canonical key of a line with one; empty for the others.
+    std::string Key(std::string_view line, const LineClass& c) const;
+    // The section title of one of the tool's comments: "Label Main Settings", "Modules Hook".
+    static std::string_view Title(std::string_view comment);
+
+  private:
+    const ToolKeys& keys_;
+    const NameSet& labels_;
+    const NameSet& taskbars_;
+};
+
+}  // namespace config_read

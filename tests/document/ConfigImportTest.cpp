@@ -1,0 +1,515 @@
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "document/ConfigImport.h"
+#include "document/KeyFinder.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const FormSettings& form) {
+    return AssembleLabelText(form) + AssembleTaskbarText(form);
+}
+
+std::string Shown(const FieldValue& value) {
+    return std::holds_alternative<int>(value) ? std::to_string(std::get<int>(value))
+                                              : "\"" + std::get<std::string>(value) + "\"";
+}
+
+std::string_view Member(FieldId field) {
+    const std::string& path = FieldPath(field);
+    return std::string_view(path).substr(path.rfind('.') + 1);
+}
+
+bool OnTaskbar(FieldId field) {
+    return FieldPath(field).starts_with("Task");
+}
+
+// The check boxes as the window lists them for the key finder.
+KeyQuery Query(FieldId field) {
+    KeyQuery query;
+    query.field = field;
+    query.conditions = true;
+    const std::string& path = FieldPath(field);
+    const std::string page = path.substr(0, path.find('.') + 1);
+    for (int i = 0; i < FieldCount(); ++i) {
+        const FieldId box{i};
+        if (!IsNumber(box) || OnTaskbar(box) != OnTaskbar(field)) continue;
+        query.sideBoxes.push_back(box);
+        if (FieldPath(box).starts_with(page)) query.ownBoxes.push_back(box);
+    }
+    return query;
+}
+
+// A form in which field holds value and its line is written, when any form writes it: the boxes
+// and module type the key finder names. Lines that depend on other texts (a drop action needs a
+// path, a hover link needs a text) find them filled in.
+FormSettings Writing(FieldId field, const FieldValue& value) {
+    FormSettings form;
+    form.labelMain.LabelName = "Clock";
+    form.taskMain.TaskbarName = "Bar";
+    form.labelText.Text = "t";
+    form.labelMain.HoverImage = "hover.bmp";
+    form.labelMain.TransparencyMode = "false";
+    form.labelAnimation.ImageFrame = "frames.bmp";
+    form.labelEvents.OnDropPath = "C:\\drop";
+    SetValue(form, field, value);
+    const TextSide side = OnTaskbar(field) ? TextSide::Taskbar : TextSide::Label;
+    const KeyFound found = FindKey(form, side, Query(field));
+    if (!found.written && found.why == KeyFound::Why::Boxes)
+        for (const auto& [box, now] : found.boxes) SetValue(form, box, 1 - now);
+    if (!found.written && found.why == KeyFound::Why::ModuleType)
+        for (const char* type : {"TesselLight+Plinth", "Plinth", "TesselLight", "Dockline"}) {
+            FormSettings other = form;
+            other.ModuleType = type;
+            if (FindKey(other, side, Query(field)).written) {
+                form = other;
+                break;
+            }
+        }
+    form.desktop.SetDesktopOptional = DesktopIsOptional(form.ModuleType) ? 1 : 0;
+    return form;
+}
+
+// Whether form's text tells value from the field's default.
+bool Shows(const FormSettings& form, FieldId field, const FieldValue& value) {
+    FormSettings with = form, without = form;
+    SetValue(with, field, value);
+    SetValue(without, field, DefaultOf(field));
+    return Text(with) != Text(without);
+}
+
+// Lines with several bare values in a row: a value with a blank or a quote in it cannot be told
+// from two values, so only the line itself comes back.
+const std::set<std::string_view> kBareRows = {"BorderMethodNormal",
+                                              "BorderMethodHover",
+                                              "BorderMethodPressed",
+                                              "SolidBackground",
+                                              "SolidLightBorder",
+                                              "SolidDarkBorder",
+                                              "SolidHoverBackground",
+                                              "SolidHoverLightBorder",
+                                              "SolidHoverDarkBorder",
+                                              "SolidPressedBackground",
+                                              "SolidPressedLightBorder",
+                                              "SolidPressedDarkBorder",
+                                              "SnapDistance",
+                                              "SnapTarget",
+                                              "SolidBgColor",
+                                              "SolidLightColor",
+                                              "SolidDarkColor",
+                                              "ButtonSolidBgColor",
+                                              "ButtonSolidLightColor",
+                                              "ButtonSolidDarkColor"};
+
+TEST(ConfigImportTest, EveryFieldComesBackFromTheLinesItWrites) {
+    // Each text field with a plain value and, in turn, one of the odd ones.
+    const std::vector<std::string> odd = {" two  blanks ", "say \"hi\"", "",
+                                          "\xC3\xBC\xE2\x82\xAC"};
+    std::size_t turn = 0;
+    for (int i = 0; i < FieldCount(); ++i) {
+        const FieldId field{i};
+        const std::string& path = FieldPath(field);
+        if (path == "LabelMain.LabelName" || path == "TaskMain.TaskbarName") continue;
+        std::vector<FieldValue> values;
+        if (IsNumber(field)) {
+            values.push_back(1 - std::get<int>(DefaultOf(field)));
+        } else if (IsListField(Member(field))) {
+            // As the Add buttons make them: one line, then two.
+            const std::string line = Member(field) == "RemoveLines" ? "Bar \"Win\" .none\r\n"
+                                     : Member(field) == "AddedShortcuts"
+                                         ? "*shortcut \"A\" \"0\" \"0\" .none .none .none #0 .none "
+                                           ".none [!none][!none][!none]\r\n"
+                                     : Member(field) == "RegionLines"
+                                         ? "*ClockOnLeftClickRegion  0 10 0 10 !about\r\n"
+                                         : "*ClockModuleHook !LabelLsBoxHook Date\r\n";
+            values = {line, line + line};
+        } else {
+            values = {"v" + std::to_string(i), odd[turn++ % odd.size()]};
+        }
+        for (const FieldValue& value : values) {
+            SCOPED_TRACE(path + " = " + Shown(value));
+            const FormSettings written = Writing(field, value);
+            const std::string text = Text(written);
+            FormSettings read;
+            read.taskMain.TaskbarName = "Bar";
+            const ImportResult result = ImportLabel(text, "Clock", read);
+            ASSERT_TRUE(result.read) << result.problem;
+            for (const ImportNote& note : result.notUnderstood)
+                ADD_FAILURE() << "line " << note.line << " " << note.text << ": " << note.why;
+            // The whole form, as far as its text shows it: the same bytes again.
+            EXPECT_EQ(Text(read), text);
+            EXPECT_EQ(read.ModuleType, written.ModuleType);
+            const std::string& s = std::holds_alternative<std::string>(value)
+                                       ? std::get<std::string>(value)
+                                       : std::string();
+            if (!Shows(read, field, value)) {
+                // No line would show the value (a part of a line an Add button makes, a value
+                // the writer leaves out, a box whose lines are all left out): the default.
+                EXPECT_EQ(ValueOf(read, field), DefaultOf(field));
+            } else if (kBareRows.contains(Member(field)) &&
+                       s.find_first_of(" \"") != std::string::npos) {
+                // Only the line is the same (checked above).
+            } else {
+                EXPECT_EQ(ValueOf(read, field), value);
+            }
+        }
+    }
+}
+
+TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
+    // Many switches at once, as a user leaves them: solid colours with a hover look, click
+    // actions on double clicks, lists, shortcuts, the desktop module's lines and taskbar states.
+    FormSettings form;
+    form.ModuleType = "TesselLight+Plinth";
+    form.labelMain.LabelName = "Clock";
+    form.labelMain.UseSolidColors = 1;
+    form.labelMain.SolidBackground = "000000";
+    form.labelMain.SolidHover = 1;
+    form.labelMain.SolidHoverBackground = "FF0000";
+    form.labelMain.SolidBevelSize = std::string(kOmittedSolidBevelSize);
+    form.labelMain.Moveable = 1;
+    form.labelMain.SnapLabel = 1;
+    form.labelText.Text = "[time(\"HH:mm\")]";
+    form.labelText.FontShadow = 1;
+    form.labelText.FontSmoothing = 0;
+    form.labelText.HrefHoverPre = "<u>";
+    form.labelEvents.OnDropAction = "delete files";
+    form.labelEvents.LeftSingleClick = 0;
+    form.labelEvents.OnLeftDoubleClick = "!about";
+    form.labelHook.HookVTray = 1;
+    AddLabelHookLine(form.labelHook, "Clock");
+    form.labelRegions.UseLabelRegions = 1;
+    AddRegionLine(form.labelRegions, RegionButton::Middle, "Clock");
+    form.desktop.SetDesktop = 1;
+    form.desktop.SetDesktopOptional = 0;
+    form.desktop.FontShadow = 1;
+    form.desktop.AutoCreate = 0;
+    form.desktop.OnLeftDoubleClick = 0;
+    form.taskMain.TaskbarName = "Bar";
+    form.taskMain.ButtonDirection = std::string(kOmittedButtonDirection);
+    form.taskMain.AutoLines = 1;
+    AddTaskbarRemoveLine(form.taskMain);
+    form.taskButton.UseOneImage = 0;
+    form.taskButton.UseActiveButton = 1;
+    form.taskButton.UseHoverButton = 1;
+    form.taskButton.Sets[ActiveState].ButtonImage = "active.bmp";
+    form.taskButton.Sets[HoverState].ButtonUseSolidColors = 1;
+    form.taskFont.UseOneFont = 0;
+    form.taskFont.UseMinimizedFont = 1;
+    form.taskFont.Sets[MinimizedState].FontShadow = 1;
+    form.taskIcon.UseOneIcon = 0;
+    form.taskIcon.UseFlashingIcon = 1;
+    form.taskEvents.OnAdd = "!play add.wav";
+    const std::string text = Text(form);
+
+    FormSettings read;
+    const ImportResult result = ImportLabel(text, "Clock", read);
+    ASSERT_TRUE(result.read) << result.problem;
+    EXPECT_TRUE(result.notUnderstood.empty());
+    EXPECT_EQ(Text(read), text);
+    for (int i = 0; i < FieldCount(); ++i)
+        EXPECT_EQ(ValueOf(read, FieldId{i}), ValueOf(form, FieldId{i})) << FieldPath(FieldId{i});
+    EXPECT_EQ(read.ModuleType, form.ModuleType);
+}
+
+TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
+    const std::string text =
+        "; my own clock\n"
+        "*label clock\r\n"                             // 2
+        "CLOCKx 5\n"                                   // 3: other letter case, no quotes
+        "clockY\t\"7\"   ; from the top\r\n"           // 4: a tab, a comment
+        "ClockText \"it's [time(\"\"HH:mm\"\")]\"\n"   // 5: quotes inside
+        "ClockFontColor  FF0000\n"                     // 6: two blanks
+        "ClockBlink 1\n"                               // 7: no field writes it
+        "ClockX 9\n"                                   // 8: X again
+        "ClockOnLeftClick !execute [notepad.exe]\r\n"  // 9
+        "clockfontsmoothing FALSE\n"                   // 10
+        "Date 1\n";
+    FormSettings form;
+    const ImportResult result = ImportLabel(text, "Clock", form);
+    ASSERT_TRUE(result.read) << result.problem;
+    EXPECT_EQ(form.labelMain.LabelName, "clock");
+    EXPECT_EQ(form.labelMain.X, "5");
+    EXPECT_EQ(form.labelMain.Y, "7");
+    EXPECT_EQ(form.labelText.Text, "it's [time(\"\"HH:mm\"\")]");
+    EXPECT_EQ(form.labelText.FontColor, "FF0000");
+    EXPECT_EQ(form.labelText.FontSmoothing, 0);
+    EXPECT_EQ(form.labelEvents.OnLeftClick, "!execute [notepad.exe]");
+    EXPECT_EQ(form.labelEvents.LeftSingleClick, 1);
+    EXPECT_EQ(form.ModuleType, "Tessel");
+
+    ASSERT_EQ(result.notUnderstood.size(), 2u);
+    EXPECT_EQ(result.notUnderstood[0].line, 7u);
+    EXPECT_EQ(result.notUnderstood[0].text, "ClockBlink 1");
+    EXPECT_EQ(result.notUnderstood[0].why, "unknown key");
+    EXPECT_EQ(result.notUnderstood[1].line, 8u);
+    EXPECT_EQ(result.notUnderstood[1].why, "ClockX is given again; line 3 is used");
+
+    // Built again, the text has every line of the label but the two reported ones.
+    const std::string built = AssembleLabelText(form);
+    for (const char* line : {"*Label clock\r\n", "clockX \"5\"\r\n", "clockY \"7\"\r\n",
+                             "clockFontColor \"FF0000\"\r\n", "clockFontSmoothing FALSE\r\n",
+                             "clockOnLeftClick !execute [notepad.exe]\r\n"})
+        EXPECT_NE(built.find(line), std::string::npos) << line;
+}
+
+TEST(ConfigImportTest, AValueNoBoxCanHoldIsReported) {
+    // A lone CR is a byte of the line to the file, but a line break to every box.
+    const std::string text = "*Label Clock\nClockText \"a\rb\"\nClockX \"1\"\n";
+    FormSettings form;
+    const ImportResult result = ImportLabel(text, "Clock", form);
+    ASSERT_TRUE(result.read);
+    EXPECT_EQ(form.labelText.Text, "");
+    EXPECT_EQ(form.labelMain.X, "1");
+    ASSERT_EQ(result.notUnderstood.size(), 1u);
+    EXPECT_EQ(result.notUnderstood[0].line, 2u);
+    EXPECT_NE(result.notUnderstood[0].why.find("line break"), std::string::npos);
+}
+
+// Three labels (Clock named by its "*Label" line; ClockBig, ghosted, only by its keys and with
+// Clock's name at its start; Date with the desktop module's lines), a taskbar, keys of the
+// taskbar without a name and of the desktop module that are no label's, comments, LF and CR LF,
+// a lone CR and bytes that are not UTF-8.
+struct Sample {
+    FormSettings clock, big, date;
+    std::string before, clockText, middle, bigText, dateText, after;
+    std::string Whole() const { return before + clockText + middle + bigText + dateText + after; }
+};
+
+std::string WithLf(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
+Sample MakeSample() {
+    Sample s;
+    s.clock.labelMain.LabelName = "Clock";
+    s.clock.labelMain.X = "10";
+    s.clock.labelText.Text = "[time]";
+    s.clock.taskMain.TaskbarName = "Bar";
+    s.clock.taskMain.X = "4";
+    s.big.labelMain.LabelName = "ClockBig";
+    s.big.labelMain.Ghosted = 1;
+    s.big.labelMain.X = "20";
+    s.big.labelText.FontHeight = "40";
+    s.date.ModuleType = "TesselLight+Plinth";
+    s.date.labelMain.LabelName = "Date";
+    s.date.desktop.SetDesktop = 1;
+    s.date.desktop.X = "3";
+    s.before = "; my settings\n*Theme \xFF\xFE old\r\nWallpaper \"a\rb\"\n";
+    s.clockText = Text(s.clock);
+    s.middle = "; ---- my own section ----\nSomeModuleOption 5\nDocklineX 0\n";
+    s.bigText = WithLf(AssembleLabelText(s.big));
+    s.dateText = AssembleLabelText(s.date);
+    s.after = "PlinthWallpaperX 3\n; end";
+    return s;
+}
+
+std::uint64_t LineOf(const std::string& text, const std::string& line) {
+    const std::size_t at = text.find("\n" + line) + 1;
+    return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+TEST(ConfigImportTest, ScanFindsTheLabelsAndTaskbarsOfAFile) {
+    const Sample s = MakeSample();
+    const std::string text = s.Whole();
+    const ConfigOverview overview = ScanConfigText(text);
+    ASSERT_TRUE(overview.read) << overview.problem;
+    ASSERT_EQ(overview.labels.size(), 3u);
+    EXPECT_EQ(overview.labels[0].name, "Clock");
+    EXPECT_EQ(overview.labels[0].line, LineOf(text, "*Label Clock"));
+    EXPECT_EQ(overview.labels[1].name, "ClockBig");
+    EXPECT_EQ(overview.labels[1].line, LineOf(text, "ClockBigX"));
+    EXPECT_EQ(overview.labels[2].name, "Date");
+    EXPECT_EQ(overview.labels[2].line, LineOf(text, "*Label Date"));
+    ASSERT_EQ(overview.taskbars.size(), 1u);
+    EXPECT_EQ(overview.taskbars[0].name, "Bar");
+    EXPECT_EQ(overview.taskbars[0].line, LineOf(text, "*Dockline Bar"));
+
+    // Each label reads back from its own lines only, with the module type its lines imply;
+    // a ghosted label's lines are the same under every label type, so the form's type stays.
+    const std::pair<const FormSettings*, const char*> labels[] = {
+        {&s.clock, "Tessel"}, {&s.big, "Dockline"}, {&s.date, "TesselLight+Plinth"}};
+    for (const auto& [label, type] : labels) {
+        FormSettings read;
+        read.ModuleType = "Dockline";
+        const ImportResult result = ImportLabel(text, label->labelMain.LabelName, read);
+        ASSERT_TRUE(result.read) << result.problem;
+        EXPECT_TRUE(result.notUnderstood.empty()) << label->labelMain.LabelName;
+        EXPECT_EQ(AssembleLabelText(read), AssembleLabelText(*label));
+        EXPECT_EQ(read.ModuleType, type);
+    }
+    FormSettings read;
+    ASSERT_TRUE(ImportLabel(text, "Clock", read).read);
+    EXPECT_EQ(AssembleTaskbarText(read), AssembleTaskbarText(s.clock));
+
+    const ConfigOverview notText = ScanConfigText(std::string("*Label A\n\0", 10));
+    EXPECT_FALSE(notText.read);
+    EXPECT_EQ(notText.problem, "The file is not text: it holds NUL bytes");
+}
+
+TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
+    const Sample s = MakeSample();
+    const std::string text = s.Whole();
+    struct Case {
+        std::string label, taskbar;
+        std::size_t from, size;  // the block's bytes in the text
+    };
+    const std::size_t clockAt = s.before.size();
+    const std::size_t bigAt = clockAt + s.clockText.size() + s.middle.size();
+    const Case cases[] = {
+        {"Clock", "Bar", clockAt, s.clockText.size()},
+        {"ClockBig", "", bigAt, s.bigText.size()},
+        {"Date", "", bigAt + s.bigText.size(), s.dateText.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const OwnedLines owned = FindOwnedLines(text, c.label, c.taskbar);
+        ASSERT_TRUE(owned.read) << owned.problem;
+        ASSERT_FALSE(owned.ranges.empty());
+        // The ranges are the block, whole lines in order; the numbered lines are those lines.
+        std::string removed;
+        for (const ByteRange& range : owned.ranges)
+            removed += text.substr(range.offset, range.size);
+        EXPECT_EQ(owned.ranges.front().offset, c.from);
+        EXPECT_EQ(removed, text.substr(c.from, c.size));
+        std::string lines;
+        for (const NumberedLine& line : owned.lines) lines += line.text + "\n";
+        EXPECT_EQ(lines, WithLf(removed));
+
+        std::string updated = text;
+        for (auto range = owned.ranges.rbegin(); range != owned.ranges.rend(); ++range)
+            updated.erase(range->offset, range->size);
+        updated.insert(owned.ranges.front().offset, "NEW\r\n");
+        EXPECT_EQ(updated, text.substr(0, c.from) + "NEW\r\n" + text.substr(c.from + c.size));
+    }
+
+    // A key of the label that the tool does not write stays where it is; so does a label's
+    // line in another label's block.
+    const std::string foreign = s.clockText.substr(0, s.clockText.find("ClockX")) +
+                                "ClockBlink 1\r\n" + s.clockText.substr(s.clockText.find("ClockX"));
+    const OwnedLines owned = FindOwnedLines(foreign, "Clock", "");
+    std::string left = foreign;
+    for (auto range = owned.ranges.rbegin(); range != owned.ranges.rend(); ++range)
+        left.erase(range->offset, range->size);
+    EXPECT_EQ(left, "ClockBlink 1\r\n" + AssembleTaskbarText(s.clock));
+}
+
+// A file of its own for each test, removed afterwards.
+class ConfigFileImportTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 (std::string("corvid_import_") + info->name() + "_" +
+                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ConfigFileImportTest, AFileReadInPiecesGivesWhatItsTextGives) {
+    // Pieces of a mebibyte: a CR LF across the first boundary, a line longer than a piece, a
+    // last line without its line end.
+    const Sample s = MakeSample();
+    std::string text = s.before;
+    const std::string filler = "Filler 0123456789012345678901234567890123456789\r\n";
+    while (text.size() + filler.size() < (1u << 20) - 20) text += filler;
+    text += std::string((1u << 20) - 18 - text.size(), 'x') + "\r\n";
+    text += "ClockWidth \"33\"\r\n";  // its CR LF is split by the boundary
+    text += "Long " + std::string(3u << 20, 'y') + "\r\n";
+    text += s.clockText + s.middle + s.bigText + s.dateText + "ClockHeight \"12\"";
+    const std::string path = Write("big.rc", text);
+
+    const ConfigOverview fromFile = ScanConfigFile(path), fromText = ScanConfigText(text);
+    ASSERT_TRUE(fromFile.read) << fromFile.problem;
+    ASSERT_EQ(fromFile.labels.size(), fromText.labels.size());
+    for (std::size_t i = 0; i < fromText.labels.size(); ++i) {
+        EXPECT_EQ(fromFile.labels[i].name, fromText.labels[i].name);
+        EXPECT_EQ(fromFile.labels[i].line, fromText.labels[i].line);
+    }
+    for (const char* label : {"Clock", "ClockBig", "Date"}) {
+        FormSettings a, b;
+        const ImportResult file = ImportLabelFromFile(path, label, a);
+        const ImportResult inText = ImportLabel(text, label, b);
+        ASSERT_TRUE(file.read) << file.problem;
+        EXPECT_EQ(Text(a), Text(b));
+        EXPECT_EQ(file.notUnderstood.size(), inText.notUnderstood.size());
+        const OwnedLines ownedFile = FindOwnedLinesInFile(path, label, "Bar");
+        const OwnedLines ownedText = FindOwnedLines(text, label, "Bar");
+        ASSERT_EQ(ownedFile.ranges.size(), ownedText.ranges.size());
+        for (std::size_t i = 0; i < ownedText.ranges.size(); ++i) {
+            EXPECT_EQ(ownedFile.ranges[i].offset, ownedText.ranges[i].offset);
+            EXPECT_EQ(ownedFile.ranges[i].size, ownedText.ranges[i].size);
+        }
+    }
+    FormSettings clock;
+    ASSERT_TRUE(ImportLabelFromFile(path, "Clock", clock).read);
+    EXPECT_EQ(clock.labelMain.Width, "33");
+    EXPECT_EQ(clock.labelMain.Height, "");  // the line after the block: given again, not used
+}
+
+TEST_F(ConfigFileImportTest, WhatCannotBeReadSaysWhy) {
+    const std::string rc = Write("a.rc", "*Label Clock\nClockX \"1\"\n");
+    const std::string nul = Write("nul.rc", std::string("*Label Clock\n\0\n", 15));
+    struct Case {
+        std::string path, label, problem;
+    };
+    std::vector<Case> cases = {
+        {rc, "Date", "There is no label Date in the file"},
+        {folder.string(), "Clock", "The file cannot be opened: It is a folder"},
+        {(folder / "missing.rc").string(), "Clock", "The file cannot be opened: "},
+        {nul, "Clock", "The file is not text: it holds NUL bytes"},
+    };
+#ifndef _WIN32
+    // A pipe without a writer would block a plain open: it is refused at once.
+    const std::string fifo = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    cases.push_back({fifo, "Clock", "The file cannot be opened: It is not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        FormSettings form;
+        form.labelMain.X = "unchanged";
+        const ImportResult result = ImportLabelFromFile(c.path, c.label, form);
+        EXPECT_FALSE(result.read);
+        EXPECT_TRUE(result.problem.starts_with(c.problem)) << result.problem;
+        EXPECT_EQ(form.labelMain.X, "unchanged");
+        if (c.label == "Date") continue;
+        const ConfigOverview overview = ScanConfigFile(c.path);
+        EXPECT_FALSE(overview.read);
+        EXPECT_TRUE(overview.problem.starts_with(c.problem)) << overview.problem;
+        const OwnedLines owned = FindOwnedLinesInFile(c.path, c.label, "");
+        EXPECT_FALSE(owned.read);
+        EXPECT_TRUE(owned.problem.starts_with(c.problem)) << owned.problem;
+    }
+    FormSettings form;
+    EXPECT_EQ(ImportLabelFromFile(rc, "clock", form).read, true);
+    EXPECT_EQ(form.labelMain.X, "1");
+}
+
+}  // namespace
