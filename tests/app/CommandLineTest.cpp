@@ -347,6 +347,10 @@ TEST_F(CommandLine, AnInterruptedSaveStopsAppendUntilItIsFinishedOrDiscarded) {
 
 // A label read from a file into a form, and a form's texts put in place of its old lines.
 TEST_F(CommandLine, ImportReadsALabelAndUpdateReplacesOnlyItsLines) {
+    // A label module with the desktop module: label, desktop and taskbar lines.
+    form.ModuleType = "TesselLight+Plinth";
+    ASSERT_TRUE(WriteFormFile(formPath, form).saved);
+    texts = QByteArray::fromStdString(AssembleLabelText(form) + AssembleTaskbarText(form));
     const QString rc = dir.filePath("theme.rc");
     FormSettings other;
     other.labelMain.LabelName = "Other";

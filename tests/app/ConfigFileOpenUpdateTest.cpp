@@ -47,7 +47,7 @@ class ConfigFileOpenUpdate : public ::testing::Test {
         Write(path, "; my theme\n" + Block("Clock", "1") + "Foreign 1\r\n" + Block("Date", "2") +
                         "ClockOwnKey 5\r\n; the end\n");
     }
-    QLineEdit* NameBox() { return gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1001); }
+    QLineEdit* NameBox() { return gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1006); }
 
     // Opens the file and picks the label in the list of labels.
     void Open(int row) {
@@ -73,7 +73,7 @@ TEST_F(ConfigFileOpenUpdate, TheChosenLabelFillsThePagesAndUpdatingReplacesOnlyI
     EXPECT_EQ(window.Form().labelMain.X, "2");
     EXPECT_EQ(window.SavePath, path.toStdString());
 
-    gui::Retype(gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1003), "42");
+    gui::Retype(gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1007), "42");
     const std::string before = Read(path);
     // Cancel in the view of what changes: nothing is written.
     QStringList shown;
