@@ -53,116 +53,109 @@ struct Scanned {
     NameSet taskbars;  // likewise, then the unnamed taskbar's prefix
 };
 
+// One pass; what it keeps grows with the names found, not with the file: a key of a name already
+// known is counted at once, and only a key that could belong to more than one unknown name
+// ("ClockHoverImage": Clock or ClockHover) waits for the end.
 class Scanner {
   public:
     Scanner() : keys_(Keys()) {
         for (const std::string& suffix : keys_.labelSuffixes)
             suffixes_.Add(std::string(suffix.rbegin(), suffix.rend()));
+        taskbars_.Add(UnnamedTaskbar());
+        taskbarLine_.push_back(0);
     }
 
     void Take(const Line& line) {
         const std::string_view s = SkipBlanks(line.text);
         if (s.empty() || s.front() == ';') return;
         const std::string_view token = FirstToken(s);
+        if (token.size() > kLongestKey) return;
         const std::string low = Lowered(token);
         if (s.front() == '*') {
             const bool label = low == "*label";
             if (!label && low != "*dockline") return;
             const std::string_view name = ValuePart(s.substr(token.size()));
-            if (name.empty()) return;
+            if (name.empty() || name.size() > kLongestKey) return;
             NameSet& names = label ? starLabels_ : taskbars_;
             std::vector<std::uint64_t>& lines = label ? starLine_ : taskbarLine_;
-            if (names.Add(name) == static_cast<int>(lines.size())) lines.push_back(line.number);
+            const int index = names.Add(name);
+            if (index == static_cast<int>(lines.size())) lines.push_back(line.number);
+            // The unnamed taskbar's prefix named by a line of its own is a taskbar like any.
+            if (!label && lines[static_cast<std::size_t>(index)] == 0)
+                lines[static_cast<std::size_t>(index)] = line.number;
             return;
         }
         if (keys_.fixedKeys.contains(low) || keys_.desktopKeys.contains(low)) return;
-        // A key of a label already named by a "*Label" line needs no more thought.
+        // A key of a label named by a "*Label" line needs no more thought.
         NameSet::Prefix found[16];
         const std::size_t n = starLabels_.Prefixes(s, found);
         for (std::size_t i = 0; i < n; ++i)
             if (keys_.labelSuffixes.contains(Lowered(FirstToken(s.substr(found[i].length)))))
                 return;
-        if (Splits(low).empty()) return;
-        seen_.try_emplace(low, KeySeen{line.number, std::string(token)});
+        if (IsTaskbarKey(low)) return;
+        const std::vector<std::size_t> names = Splits(low);
+        if (names.empty()) return;
+        for (std::size_t length : names)
+            if (keyNames_.contains(low.substr(0, length))) return;
+        if (names.size() == 1) {
+            keyNames_.try_emplace(low.substr(0, names.front()),
+                                  Named{std::string(token.substr(0, names.front())), line.number});
+            return;
+        }
+        pending_.try_emplace(low, Named{std::string(token), line.number});
     }
 
     Scanned Finish() {
         Scanned result;
-        // Names named by "*Label": the first line of each, maybe lowered by a key line below.
-        NameSet established;
-        std::vector<std::uint64_t> first;
-        for (int i = 0; i < starLabels_.Size(); ++i) {
-            established.Add(starLabels_.Name(i));
-            first.push_back(starLine_[static_cast<std::size_t>(i)]);
-        }
-        NameSet taskbars = taskbars_;
-        taskbars.Add(UnnamedTaskbar());
-
-        struct Key {
-            std::uint64_t line;
-            std::string spelled;
-            std::vector<std::size_t> names;  // lengths of the names it may start with
-            bool done = false;
-        };
-        std::vector<Key> keys;
-        for (auto& [low, seen] : seen_) {
-            if (IsTaskbarKey(taskbars, low)) continue;
-            Key key{seen.line, std::move(seen.spelled), {}, false};
-            for (std::size_t length : Splits(low)) {
-                // The desktop module's keys and a taskbar's name are no label's.
-                const std::string_view name = std::string_view(low).substr(0, length);
-                if (taskbars.Find(name) >= 0 ||
-                    std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
-                                [name](const std::string& p) { return name.starts_with(p); }))
+        for (int i = 0; i < taskbars_.Size(); ++i)
+            std::erase_if(keyNames_, [&](const auto& named) {
+                return EqualNoCase(named.first, taskbars_.Name(i));
+            });
+        // The keys that could belong to more than one name: to the longest name known by now,
+        // else to the shortest (the longest of the tool's keys), in the order of the file.
+        std::vector<std::pair<std::string, Named>> pending(pending_.begin(), pending_.end());
+        pending_.clear();
+        std::sort(pending.begin(), pending.end(),
+                  [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+        for (const auto& [low, key] : pending) {
+            if (IsTaskbarKey(low)) continue;
+            const std::vector<std::size_t> names = Splits(low);
+            if (names.empty()) continue;
+            bool known = false;
+            for (std::size_t length : names) {
+                const std::string name = low.substr(0, length);
+                const int star = starLabels_.Find(name);
+                if (star >= 0) {
+                    std::uint64_t& first = starLine_[static_cast<std::size_t>(star)];
+                    first = std::min(first, key.line);
+                } else if (const auto named = keyNames_.find(name); named != keyNames_.end()) {
+                    named->second.line = std::min(named->second.line, key.line);
+                } else {
                     continue;
-                key.names.push_back(length);
+                }
+                known = true;
+                break;
             }
-            if (!key.names.empty()) keys.push_back(std::move(key));
+            if (!known)
+                keyNames_.try_emplace(low.substr(0, names.back()),
+                                      Named{key.spelled.substr(0, names.back()), key.line});
         }
-        seen_.clear();
-        std::sort(keys.begin(), keys.end(),
-                  [](const Key& a, const Key& b) { return a.line < b.line; });
 
-        const auto attribute = [&](Key& key) {
-            // The longest name already known takes the key.
-            for (std::size_t length : key.names) {
-                const int index = established.Find(std::string_view(key.spelled).substr(0, length));
-                if (index < 0) continue;
-                first[static_cast<std::size_t>(index)] =
-                    std::min(first[static_cast<std::size_t>(index)], key.line);
-                key.done = true;
-                return true;
-            }
-            return false;
-        };
-        const auto establish = [&](Key& key, std::size_t length) {
-            const int index = established.Add(std::string_view(key.spelled).substr(0, length));
-            if (index == static_cast<int>(first.size())) first.push_back(key.line);
-            first[static_cast<std::size_t>(index)] =
-                std::min(first[static_cast<std::size_t>(index)], key.line);
-            key.done = true;
-        };
-        for (Key& key : keys) attribute(key);
-        // A key that can be read one way only names its label; then the keys that can be read
-        // more ways go to a name so found, else to the shortest name (the longest tool key).
-        for (Key& key : keys)
-            if (!key.done && key.names.size() == 1) establish(key, key.names.front());
-        for (Key& key : keys)
-            if (!key.done && !attribute(key)) establish(key, key.names.back());
-
-        std::vector<int> order(static_cast<std::size_t>(established.Size()));
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return first[static_cast<std::size_t>(a)] < first[static_cast<std::size_t>(b)];
-        });
-        for (int index : order) {
-            result.overview.labels.push_back(
-                {established.Name(index), first[static_cast<std::size_t>(index)]});
-            result.labels.Add(established.Name(index));
+        std::vector<FoundName> labels;
+        for (int i = 0; i < starLabels_.Size(); ++i)
+            labels.push_back({starLabels_.Name(i), starLine_[static_cast<std::size_t>(i)]});
+        for (auto& [low, named] : keyNames_) labels.push_back({named.spelled, named.line});
+        keyNames_.clear();
+        std::stable_sort(labels.begin(), labels.end(),
+                         [](const FoundName& a, const FoundName& b) { return a.line < b.line; });
+        for (FoundName& label : labels) {
+            result.labels.Add(label.name);
+            result.overview.labels.push_back(std::move(label));
         }
         for (int i = 0; i < taskbars_.Size(); ++i) {
-            result.overview.taskbars.push_back(
-                {taskbars_.Name(i), taskbarLine_[static_cast<std::size_t>(i)]});
+            const std::uint64_t line = taskbarLine_[static_cast<std::size_t>(i)];
+            if (line == 0) continue;  // the unnamed taskbar's prefix, which no line named
+            result.overview.taskbars.push_back({taskbars_.Name(i), line});
             result.taskbars.Add(taskbars_.Name(i));
         }
         result.taskbars.Add(UnnamedTaskbar());
@@ -171,26 +164,35 @@ class Scanner {
     }
 
   private:
-    struct KeySeen {
-        std::uint64_t line;
+    struct Named {
         std::string spelled;
+        std::uint64_t line;
     };
 
     // The lengths of the names a lowered key may start with, longest first: each leaves one of
-    // the tool's label keys after it.
+    // the tool's label keys after it. The desktop module's keys are no label's.
     std::vector<std::size_t> Splits(const std::string& low) const {
         const std::string reversed(low.rbegin(), low.rend());
         NameSet::Prefix found[16];
         const std::size_t n = suffixes_.Prefixes(reversed, found);
         std::vector<std::size_t> lengths;
-        for (std::size_t i = n; i-- > 0;)
-            if (found[i].length < low.size()) lengths.push_back(low.size() - found[i].length);
+        for (std::size_t i = n; i-- > 0;) {
+            if (found[i].length >= low.size()) continue;
+            const std::string_view name =
+                std::string_view(low).substr(0, low.size() - found[i].length);
+            if (std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
+                            [name](const std::string& p) { return name.starts_with(p); }))
+                continue;
+            lengths.push_back(name.size());
+        }
         return lengths;
     }
 
-    bool IsTaskbarKey(const NameSet& taskbars, std::string_view low) const {
+    // A key of a taskbar known so far (the unnamed one's prefix included): its name, maybe a
+    // state, then one of the taskbar keys.
+    bool IsTaskbarKey(std::string_view low) const {
         NameSet::Prefix found[16];
-        const std::size_t n = taskbars.Prefixes(low, found);
+        const std::size_t n = taskbars_.Prefixes(low, found);
         for (std::size_t i = 0; i < n; ++i)
             if (keys_.taskbarSuffixes.contains(std::string(low.substr(found[i].length))))
                 return true;
@@ -200,8 +202,9 @@ class Scanner {
     const ToolKeys& keys_;
     NameSet suffixes_;  // the label keys, reversed
     NameSet starLabels_, taskbars_;
-    std::vector<std::uint64_t> starLine_, taskbarLine_;
-    std::unordered_map<std::string, KeySeen> seen_;
+    std::vector<std::uint64_t> starLine_, taskbarLine_;  // 0: not named by a line
+    std::unordered_map<std::string, Named> keyNames_;    // names found by their keys, lowered
+    std::unordered_map<std::string, Named> pending_;     // keys waiting for a name, lowered
 };
 
 Scanned Scan(const LineSource& source) {
@@ -677,12 +680,13 @@ class Fitter {
             } else if (int& left = exact[line.norm]; left > 0) {
                 --left;
                 continue;
-            } else if (taken_.contains(line.number)) {
-                continue;
             } else if (!FieldCanHold(line.multi ? std::string_view(line.text) : line.value)) {
                 why = WhyFieldCannotHold(line.multi ? std::string_view(line.text) : line.value);
             } else if (!line.known) {
                 why = "unknown key";
+            } else if (leftOut_.contains(line.number) && !byKey.contains(line.key)) {
+                why = "the " + std::string(what) +
+                      " leaves this line out at this value, which its field keeps";
             } else if (const auto other = byKey.find(line.key);
                        other != byKey.end() && !line.multi) {
                 why =
@@ -902,10 +906,8 @@ class Fitter {
     bool FitGroup(const std::string& key, std::vector<FieldId> fields, const Lines& base) {
         const SideLine& file = lines_[first_.at(key)];
         if (file.cut) return false;
-        if (const Built* now = WithKey(base, key); now != nullptr && now->raw == file.raw) {
-            taken_.insert(file.number);
+        if (const Built* now = WithKey(base, key); now != nullptr && now->raw == file.raw)
             return false;
-        }
         if (fields.size() > 26) fields.resize(26);
         std::vector<std::string> olds;
         for (FieldId f : fields) olds.push_back(Text(f));
@@ -971,6 +973,7 @@ class Fitter {
         // Built again, the line should read as the file's does: word for word first, then with
         // quotes and blanks as the file has them.
         const std::vector<std::string>* fallback = nullptr;
+        const std::vector<std::string>* omitted = nullptr;
         for (bool strict : {true, false})
             for (std::size_t i = 0; i < candidates.size(); ++i) {
                 const std::vector<std::string>& values = candidates[i];
@@ -979,12 +982,20 @@ class Fitter {
                     continue;
                 const Built* line = Try(fields, values, key, built);
                 if (line != nullptr && (strict ? line->raw == file.raw : line->norm == file.norm)) {
-                    taken_.insert(file.number);
+                    leftOut_.erase(file.number);
                     return values != olds;
                 }
                 restore();
-                if (fallback == nullptr && i < readings && values != olds) fallback = &values;
+                if (i >= readings) continue;
+                if (line == nullptr && omitted == nullptr) omitted = &values;
+                if (fallback == nullptr && values != olds) fallback = &values;
             }
+        // A value its writer writes no line for (the default): the field takes it all the same.
+        if (omitted != nullptr) {
+            Try(fields, *omitted, key, built);
+            leftOut_.insert(file.number);
+            return *omitted != olds;
+        }
         // Nothing builds the line again; the first reading may still open the way for another
         // field of the same line (a drop path before its action), to be read again next pass.
         if (fallback != nullptr) {
@@ -1155,8 +1166,8 @@ class Fitter {
         }
     };
     std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
-    std::vector<int> fileUnits_, fileExact_;   // by interned number
-    std::unordered_set<std::uint64_t> taken_;  // lines a field took, written or left out
+    std::vector<int> fileUnits_, fileExact_;     // by interned number
+    std::unordered_set<std::uint64_t> leftOut_;  // lines a field took that its writer leaves out
 };
 
 // ---- Reading a label ---------------------------------------------------------------------------

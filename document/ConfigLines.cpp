@@ -721,6 +721,10 @@ LineClass Classifier::Classify(std::string_view line) const {
     }
     const std::string_view token = FirstToken(s);
     c.keyEnd = at + token.size();
+    if (token.size() > kLongestKey) {
+        c.kind = Kind::Foreign;
+        return c;
+    }
     const std::string low = Lowered(token);
     const auto suffixAfter = [&](std::size_t nameEnd, std::size_t& keyEnd) {
         std::size_t end = nameEnd;
@@ -732,6 +736,10 @@ LineClass Classifier::Classify(std::string_view line) const {
     if (s.front() == '*') {
         if (low == "*label" || low == "*dockline") {
             const std::string_view name = ValuePart(s.substr(token.size()));
+            if (name.size() > kLongestKey) {
+                c.kind = Kind::Foreign;
+                return c;
+            }
             const bool label = low == "*label";
             c.kind = label ? Kind::StarLabel : Kind::StarDockline;
             c.owner = (label ? labels_ : taskbars_).Find(name);

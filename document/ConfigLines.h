@@ -30,6 +30,8 @@ struct Line {
 
 // A longer line is read whole for its place and size, but only this much of it is kept.
 inline constexpr std::size_t kLineKept = 4u << 20;
+// A key or name longer than this is none the tool writes: such a line is no one's.
+inline constexpr std::size_t kLongestKey = 1024;
 // Files are read in pieces of this size.
 inline constexpr std::size_t kPieceSize = 1u << 20;
 

@@ -239,6 +239,7 @@ TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
         "ClockX 9\n"                                   // 8: X again
         "ClockOnLeftClick !execute [notepad.exe]\r\n"  // 9
         "clockfontsmoothing FALSE\n"                   // 10
+        "ClockImageMode \"stretch\"\n"                 // 11: the default, never written
         "Date 1\n";
     FormSettings form;
     const ImportResult result = ImportLabel(text, "Clock", form);
@@ -253,14 +254,19 @@ TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
     EXPECT_EQ(form.labelEvents.LeftSingleClick, 1);
     EXPECT_EQ(form.ModuleType, "Tessel");
 
-    ASSERT_EQ(result.notUnderstood.size(), 2u);
+    EXPECT_EQ(form.labelMain.ImageMode, "stretch");
+
+    ASSERT_EQ(result.notUnderstood.size(), 3u);
     EXPECT_EQ(result.notUnderstood[0].line, 7u);
     EXPECT_EQ(result.notUnderstood[0].text, "ClockBlink 1");
     EXPECT_EQ(result.notUnderstood[0].why, "unknown key");
     EXPECT_EQ(result.notUnderstood[1].line, 8u);
     EXPECT_EQ(result.notUnderstood[1].why, "ClockX is given again; line 3 is used");
+    EXPECT_EQ(result.notUnderstood[2].line, 11u);
+    EXPECT_EQ(result.notUnderstood[2].why,
+              "the label leaves this line out at this value, which its field keeps");
 
-    // Built again, the text has every line of the label but the two reported ones.
+    // Built again, the text has every line of the label but the reported ones.
     const std::string built = AssembleLabelText(form);
     for (const char* line : {"*Label clock\r\n", "clockX \"5\"\r\n", "clockY \"7\"\r\n",
                              "clockFontColor \"FF0000\"\r\n", "clockFontSmoothing FALSE\r\n",
@@ -281,8 +287,9 @@ TEST(ConfigImportTest, AValueNoBoxCanHoldIsReported) {
     EXPECT_NE(result.notUnderstood[0].why.find("line break"), std::string::npos);
 }
 
-// Three labels (Clock named by its "*Label" line; ClockBig, ghosted, only by its keys and with
-// Clock's name at its start; Date with the desktop module's lines), a taskbar, keys of the
+// Three labels (Clock named by its "*Label" line; ClockHover, ghosted, only by its keys and with
+// Clock's name at its start, so that its ClockHoverImage line could be Clock's HoverImage; Date
+// with the desktop module's lines), a taskbar, keys of the
 // taskbar without a name and of the desktop module that are no label's, comments, LF and CR LF,
 // a lone CR and bytes that are not UTF-8.
 struct Sample {
@@ -304,9 +311,10 @@ Sample MakeSample() {
     s.clock.labelText.Text = "[time]";
     s.clock.taskMain.TaskbarName = "Bar";
     s.clock.taskMain.X = "4";
-    s.big.labelMain.LabelName = "ClockBig";
+    s.big.labelMain.LabelName = "ClockHover";
     s.big.labelMain.Ghosted = 1;
     s.big.labelMain.X = "20";
+    s.big.labelMain.Image = "big.bmp";
     s.big.labelText.FontHeight = "40";
     s.date.ModuleType = "TesselLight+Plinth";
     s.date.labelMain.LabelName = "Date";
@@ -334,8 +342,8 @@ TEST(ConfigImportTest, ScanFindsTheLabelsAndTaskbarsOfAFile) {
     ASSERT_EQ(overview.labels.size(), 3u);
     EXPECT_EQ(overview.labels[0].name, "Clock");
     EXPECT_EQ(overview.labels[0].line, LineOf(text, "*Label Clock"));
-    EXPECT_EQ(overview.labels[1].name, "ClockBig");
-    EXPECT_EQ(overview.labels[1].line, LineOf(text, "ClockBigX"));
+    EXPECT_EQ(overview.labels[1].name, "ClockHover");
+    EXPECT_EQ(overview.labels[1].line, LineOf(text, "ClockHoverX"));
     EXPECT_EQ(overview.labels[2].name, "Date");
     EXPECT_EQ(overview.labels[2].line, LineOf(text, "*Label Date"));
     ASSERT_EQ(overview.taskbars.size(), 1u);
@@ -375,7 +383,7 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
     const std::size_t bigAt = clockAt + s.clockText.size() + s.middle.size();
     const Case cases[] = {
         {"Clock", "Bar", clockAt, s.clockText.size()},
-        {"ClockBig", "", bigAt, s.bigText.size()},
+        {"ClockHover", "", bigAt, s.bigText.size()},
         {"Date", "", bigAt + s.bigText.size(), s.dateText.size()},
     };
     for (const Case& c : cases) {
@@ -452,7 +460,7 @@ TEST_F(ConfigFileImportTest, AFileReadInPiecesGivesWhatItsTextGives) {
         EXPECT_EQ(fromFile.labels[i].name, fromText.labels[i].name);
         EXPECT_EQ(fromFile.labels[i].line, fromText.labels[i].line);
     }
-    for (const char* label : {"Clock", "ClockBig", "Date"}) {
+    for (const char* label : {"Clock", "ClockHover", "Date"}) {
         FormSettings a, b;
         const ImportResult file = ImportLabelFromFile(path, label, a);
         const ImportResult inText = ImportLabel(text, label, b);
