@@ -240,8 +240,12 @@ struct Walked {
 // A block is the text the tool wrote for one label or taskbar: from ";Modules Hook" (with the
 // empty line and the text edit switch before it), a "*Label" or "*Dockline" line, the taskbar
 // text's first comment, or the first line of a label or taskbar after another's, up to the start
-// of the next block or a line that is none of the tool's. Lines whose block is not known yet (an
-// empty line may still open the next block) wait in a short queue.
+// of the next block. A line that is none of the tool's (a comment or setting typed into the
+// block) holds it: the block goes on when a line of its label or one of the tool's comments
+// follows before the next block starts, and ends at that line otherwise, so that what follows
+// the tool's text stays as it is.
+// Lines whose block is not known yet (an empty line may still open the next block, a held block
+// may still go on) wait in a short queue.
 class BlockWalker {
   public:
     BlockWalker(const Classifier& classifier, std::function<void(const Walked&)> emit)
@@ -256,6 +260,18 @@ class BlockWalker {
             item.c.owner < 0)
             item.c.kind = Kind::Foreign;
         const LineClass& c = item.c;
+        item.seq = seq_++;
+        if (held_) {
+            // A line of the block's label, or one of the tool's section comments.
+            const bool same =
+                c.kind == Kind::ToolComment ||
+                (IsOwned(c.kind) && (At(current_).owner == c.owner || At(current_).owner < 0) &&
+                 At(current_).side == SideOf(c.kind));
+            if (same)
+                held_ = false;  // the block goes on, with what was held
+            else if (StartsBlock(c.kind))
+                EndHeld();
+        }
         Block* block = current_ >= 0 ? &At(current_) : nullptr;
         switch (c.kind) {
             case Kind::ModulesHook: {
@@ -293,8 +309,10 @@ class BlockWalker {
                 break;
             case Kind::OtherComment:
             case Kind::Foreign:
-                Close(current_);
-                current_ = -1;
+                if (current_ >= 0 && !held_) {
+                    held_ = true;
+                    heldFrom_ = item.seq;
+                }
                 Push(std::move(item), -1, true);
                 break;
         }
@@ -302,6 +320,7 @@ class BlockWalker {
     }
 
     void Finish() {
+        EndHeld();
         Close(current_);
         current_ = -1;
         tail_ = queue_.size();
@@ -315,7 +334,29 @@ class BlockWalker {
         std::string text;
         LineClass c;
         int block;
+        std::uint64_t seq = 0;
     };
+
+    static bool IsOwned(Kind k) {
+        return k == Kind::StarLabel || k == Kind::LabelLine || k == Kind::StarDockline ||
+               k == Kind::TaskbarLine;
+    }
+    static Side SideOf(Kind k) {
+        return k == Kind::StarDockline || k == Kind::TaskbarLine ? Side::Taskbar : Side::Label;
+    }
+    static bool StartsBlock(Kind k) {
+        return IsOwned(k) || k == Kind::ModulesHook || k == Kind::TaskbarStart;
+    }
+
+    // The held block ends where the line that held it stands: what came after is no one's.
+    void EndHeld() {
+        if (!held_) return;
+        held_ = false;
+        for (Item& item : queue_)
+            if (item.seq >= heldFrom_ && item.block == current_) item.block = -1;
+        Close(current_);
+        current_ = -1;
+    }
 
     // Lines held back at most, and bytes of them: beyond, the oldest are decided as they stand.
     static constexpr std::size_t kQueueLines = 4096;
@@ -363,6 +404,10 @@ class BlockWalker {
         while (!queue_.empty()) {
             Item& front = queue_.front();
             const bool crowded = queue_.size() > kQueueLines || bytes_ > kQueueBytes;
+            if (held_ && front.seq >= heldFrom_) {
+                if (!crowded) break;
+                EndHeld();
+            }
             if (tail_ == 0) {
                 if (!crowded && !all) break;
                 tail_ = 1;  // too long a run of empty lines and comments: decided as it stands
@@ -418,6 +463,9 @@ class BlockWalker {
     int current_ = -1;
     int sectionBlock_ = -2;
     std::string section_;
+    std::uint64_t seq_ = 0;
+    bool held_ = false;  // a line none of the tool's holds the current block
+    std::uint64_t heldFrom_ = 0;
 };
 
 std::string Walk(const LineSource& source, const Scanned& names,
@@ -451,7 +499,7 @@ struct SideLine {
 };
 
 std::string CommentNorm(std::string_view line) {
-    return "\x1e" + std::string(TrimBlanks(line));
+    return CommentKey(line);
 }
 
 struct Score {
@@ -634,6 +682,7 @@ class Fitter {
         };
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const SideLine& line = lines_[i];
+            fileKeys_.insert(line.comment ? line.norm : line.key);
             if (line.comment) {
                 count(fileExact_, line.norm);
                 continue;
@@ -855,28 +904,41 @@ class Fitter {
             std::unordered_set<std::string> keys;
             for (const Built* b : base) keys.insert(b->key);
             for (const auto& [key, index] : first_) keys.insert(key);
-            std::map<std::string, std::vector<FieldId>> groups;
+            std::vector<FieldId> fields;
             for (FieldId f : texts_) {
                 const std::vector<std::string>& writes =
                     keys_.fieldKeys[static_cast<std::size_t>(f.index)];
-                if (std::none_of(writes.begin(), writes.end(),
-                                 [&keys](const std::string& k) { return keys.contains(k); }))
-                    continue;
-                const std::string old = Text(f);
-                Text(f) = SlotProbe(0);
-                const Lines probed = Parse(Build());
-                Text(f) = old;
-                const Built* line = nullptr;
-                for (const Built* b : probed)
-                    if (b->text.find(SlotProbe(0)) != std::string::npos &&
-                        b->key.find(Lowered(SlotProbe(0))) == std::string::npos) {
-                        line = b;
-                        break;
-                    }
+                if (std::any_of(writes.begin(), writes.end(),
+                                [&keys](const std::string& k) { return keys.contains(k); }))
+                    fields.push_back(f);
+            }
+            // One build with every such field at a probe of its own finds each field's line;
+            // probes only ever add lines (no line needs a text empty), and each line is fitted
+            // under the fields' own values below.
+            std::vector<std::string> olds;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                olds.push_back(Text(fields[i]));
+                Text(fields[i]) = NumberedProbe(static_cast<int>(i));
+            }
+            const Lines probed = Parse(Build());
+            for (std::size_t i = 0; i < fields.size(); ++i) Text(fields[i]) = olds[i];
+            std::vector<const Built*> lineOf(fields.size(), nullptr);
+            for (const Built* b : probed) {
+                if (b->comment || b->key.find(Lowered(kKeyProbe)) != std::string::npos) continue;
+                for (int n : ProbeNumbers(b->text))
+                    if (n >= 0 && static_cast<std::size_t>(n) < fields.size() && !lineOf[n])
+                        lineOf[static_cast<std::size_t>(n)] = b;
+            }
+            std::map<std::string, std::vector<FieldId>> groups;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const FieldId f = fields[i];
+                const Built* line = lineOf[i];
                 if (line == nullptr) continue;
                 if (first_.contains(line->key)) {
                     groups[line->key].push_back(f);
                 } else if (WithKey(base, line->key) != nullptr) {
+                    // Written now, but not in the file: the value its writer leaves out.
+                    const std::string old = Text(f);
                     for (const std::string& value : OmittedValues(f)) {
                         if (value == old) continue;
                         Text(f) = value;
@@ -1011,7 +1073,16 @@ class Fitter {
         Score score = Now();
         for (int sweep = 0; sweep < 64; ++sweep) {
             bool improved = false;
-            for (FieldId box : boxes_) improved |= Attempt(score, work_.ModuleType, {box}, {});
+            // A box whose lines neither the file nor the text has can only add lines.
+            std::unordered_set<std::string> seen = fileKeys_;
+            for (const Built* b : Parse(Build())) seen.insert(b->comment ? b->norm : b->key);
+            for (FieldId box : boxes_) {
+                const std::vector<std::string>& writes =
+                    keys_.fieldKeys[static_cast<std::size_t>(box.index)];
+                if (std::any_of(writes.begin(), writes.end(),
+                                [&seen](const std::string& k) { return seen.contains(k); }))
+                    improved |= Attempt(score, work_.ModuleType, {box}, {});
+            }
             if (side_ == TextSide::Label)
                 for (std::string_view type : kModuleTypes)
                     if (type != work_.ModuleType)
@@ -1167,6 +1238,7 @@ class Fitter {
     };
     std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
     std::vector<int> fileUnits_, fileExact_;     // by interned number
+    std::unordered_set<std::string> fileKeys_;   // and the comments
     std::unordered_set<std::uint64_t> leftOut_;  // lines a field took that its writer leaves out
 };
 

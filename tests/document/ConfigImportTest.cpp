@@ -408,15 +408,23 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
         EXPECT_EQ(updated, text.substr(0, c.from) + "NEW\r\n" + text.substr(c.from + c.size));
     }
 
-    // A key of the label that the tool does not write stays where it is; so does a label's
-    // line in another label's block.
-    const std::string foreign = s.clockText.substr(0, s.clockText.find("ClockX")) +
-                                "ClockBlink 1\r\n" + s.clockText.substr(s.clockText.find("ClockX"));
-    const OwnedLines owned = FindOwnedLines(foreign, "Clock", "");
-    std::string left = foreign;
+    // Lines typed into the block stay where they are, and the block goes on after them while
+    // its label's lines or the tool's comments follow: a key of the label that the tool does not
+    // write, a comment, a setting of another module. What follows the block (a section of the
+    // user's own with a desktop module's line in it) stays too.
+    const std::string label = s.dateText;
+    const std::size_t at = label.find("DateY");
+    const std::size_t desktop = label.find("; ----------------Desktop");
+    const std::string key = "DateBlink 1\r\n", typed = "; my note\r\nOther 1\r\n";
+    const std::string after = "; my desktop\r\n\r\nPlinthX 5\r\n";
+    const std::string edited = label.substr(0, at) + key + label.substr(at, desktop - at) + typed +
+                               label.substr(desktop) + after;
+    const OwnedLines owned = FindOwnedLines(edited, "Date", "");
+    ASSERT_TRUE(owned.read);
+    std::string left = edited;
     for (auto range = owned.ranges.rbegin(); range != owned.ranges.rend(); ++range)
         left.erase(range->offset, range->size);
-    EXPECT_EQ(left, "ClockBlink 1\r\n" + AssembleTaskbarText(s.clock));
+    EXPECT_EQ(left, key + typed + after);
 }
 
 // A file of its own for each test, removed afterwards.
