@@ -477,8 +477,7 @@ std::string Walk(const LineSource& source, const Scanned& names,
     return problem;
 }
 
-// ---- Fitting a form to the lines
-// -----------------------------------------------------------------
+// ---- Fitting a form to the lines ---------------------------------------------------------------
 
 // A line of the label or taskbar, as the fitting compares it.
 struct SideLine {
@@ -497,10 +496,6 @@ struct SideLine {
     // (regions in use with no region yet).
     bool comment = false;
 };
-
-std::string CommentNorm(std::string_view line) {
-    return CommentKey(line);
-}
 
 struct Score {
     int matched = 0;  // the file's keys (a list line: the whole line) that the text has
@@ -533,7 +528,7 @@ SideLine MakeSideLine(const Classifier& classifier, std::uint64_t number, std::s
     if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
         c.kind == Kind::TaskbarStart) {
         line.comment = true;
-        line.norm = CommentNorm(text);
+        line.norm = CommentKey(text);
         return line;
     }
     line.key = classifier.Key(text, c);
@@ -620,17 +615,11 @@ bool MatchFrom(const Template& t, std::size_t piece, std::string_view value, std
         return end && MatchFrom(t, piece + 1, value, *end, loose, slots);
     }
     std::string& slot = slots[static_cast<std::size_t>(p.slot)];
-    const bool filled = !slot.empty() || piece + 1 == t.pieces.size();
-    const std::string before = slot;
-    for (std::size_t end = piece + 1 == t.pieces.size() ? value.size() : at; end <= value.size();
-         ++end) {
-        const std::string_view taken = value.substr(at, end - at);
-        // A slot met twice must read the same both times.
-        if (filled && !before.empty() && taken != before) continue;
-        slot = taken;
+    const bool last = piece + 1 == t.pieces.size();
+    for (std::size_t end = last ? value.size() : at; end <= value.size(); ++end) {
+        slot = value.substr(at, end - at);
         if (MatchFrom(t, piece + 1, value, end, loose, slots)) return true;
     }
-    slot = before;
     return false;
 }
 
@@ -775,7 +764,7 @@ class Fitter {
         } else if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
                    c.kind == Kind::TaskbarStart) {
             b.comment = true;
-            b.norm = CommentNorm(line);
+            b.norm = CommentKey(line);
             b.exact = Intern(b.norm);
         } else {
             b.key = classifier_->Key(line, c);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
@@ -626,7 +627,9 @@ ToolKeys Learner::Learn() {
             for (FieldId other : *boxes)
                 if (FieldPath(other).starts_with(std::string(page) + "."))
                     query.ownBoxes.push_back(other);
-            for (std::string_view type : kModuleTypes) {
+            // The module type shapes the label's text only.
+            const std::size_t types = side == TextSide::Label ? kModuleTypes.size() : 1;
+            for (std::string_view type : std::span(kModuleTypes).first(types)) {
                 FormSettings form = richDefaults;
                 form.ModuleType = type;
                 const KeyFound found = FindKey(form, side, query);
