@@ -171,11 +171,10 @@ TEST(ConfigImportTest, EveryFieldComesBackFromTheLinesItWrites) {
     }
 }
 
-TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
-    // Many switches at once, as a user leaves them: solid colours with a hover look, click
-    // actions on double clicks, lists, shortcuts, the desktop module's lines and taskbar states.
+// Many switches at once, as a user leaves them: solid colours with a hover look, click actions
+// on double clicks, hooks and regions, the desktop's lines and taskbar states.
+FormSettings FullForm() {
     FormSettings form;
-    form.ModuleType = "TesselLight+Plinth";
     form.labelMain.LabelName = "Clock";
     form.labelMain.UseSolidColors = 1;
     form.labelMain.SolidBackground = "000000";
@@ -196,14 +195,11 @@ TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
     form.labelRegions.UseLabelRegions = 1;
     AddRegionLine(form.labelRegions, RegionButton::Middle, "Clock");
     form.desktop.SetDesktop = 1;
-    form.desktop.SetDesktopOptional = 0;
     form.desktop.FontShadow = 1;
     form.desktop.AutoCreate = 0;
     form.desktop.OnLeftDoubleClick = 0;
-    form.taskMain.TaskbarName = "Bar";
     form.taskMain.ButtonDirection = std::string(kOmittedButtonDirection);
     form.taskMain.AutoLines = 1;
-    AddTaskbarRemoveLine(form.taskMain);
     form.taskButton.UseOneImage = 0;
     form.taskButton.UseActiveButton = 1;
     form.taskButton.UseHoverButton = 1;
@@ -215,16 +211,48 @@ TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
     form.taskIcon.UseOneIcon = 0;
     form.taskIcon.UseFlashingIcon = 1;
     form.taskEvents.OnAdd = "!play add.wav";
-    const std::string text = Text(form);
+    return form;
+}
 
-    FormSettings read;
-    const ImportResult result = ImportLabel(text, "Clock", read);
-    ASSERT_TRUE(result.read) << result.problem;
-    EXPECT_TRUE(result.notUnderstood.empty());
-    EXPECT_EQ(Text(read), text);
-    for (int i = 0; i < FieldCount(); ++i)
-        EXPECT_EQ(ValueOf(read, FieldId{i}), ValueOf(form, FieldId{i})) << FieldPath(FieldId{i});
-    EXPECT_EQ(read.ModuleType, form.ModuleType);
+TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
+    // Under the desktop module with a named taskbar; under the label module with shortcuts and
+    // a taskbar without a name, whose remove lines go to the desktop module.
+    for (const bool desktopModule : {true, false}) {
+        FormSettings form = FullForm();
+        form.ModuleType = desktopModule ? "TesselLight+Plinth" : "Tessel";
+        form.desktop.SetDesktopOptional = desktopModule ? 0 : 1;
+        form.taskMain.TaskbarName = desktopModule ? "Bar" : "";
+        AddTaskbarRemoveLine(form.taskMain);
+        if (!desktopModule) {
+            form.shortcuts.UseShortcut2 = 1;
+            form.shortcuts.ShortcutConfigFile = "shortcuts.rc";
+            form.shortcuts.ShortcutCaption = "Mail";
+            AddShortcut(form.shortcuts, "Clock");
+            form.shortcuts.HookShortcut = 1;
+            AddShortcut(form.shortcuts, "Clock");
+            form.shortcuts.ShortcutCaption = "";
+            form.shortcuts.HookShortcut = 0;
+        }
+        const std::string text = Text(form);
+        SCOPED_TRACE(text);
+
+        FormSettings read;
+        const ImportResult result = ImportLabel(text, "Clock", read);
+        ASSERT_TRUE(result.read) << result.problem;
+        EXPECT_TRUE(result.notUnderstood.empty());
+        EXPECT_EQ(Text(read), text);
+        for (int i = 0; i < FieldCount(); ++i)
+            EXPECT_EQ(ValueOf(read, FieldId{i}), ValueOf(form, FieldId{i}))
+                << FieldPath(FieldId{i});
+        EXPECT_EQ(read.ModuleType, form.ModuleType);
+
+        // An update of the label and its taskbar replaces all of it.
+        const OwnedLines owned =
+            FindOwnedLines(text, "Clock", desktopModule ? "Bar" : TaskbarPrefix(form.taskMain));
+        ASSERT_EQ(owned.ranges.size(), 1u);
+        EXPECT_EQ(owned.ranges[0].offset, 0u);
+        EXPECT_EQ(owned.ranges[0].size, text.size());
+    }
 }
 
 TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
