@@ -53,116 +53,109 @@ struct Scanned {
     NameSet taskbars;  // likewise, then the unnamed taskbar's prefix
 };
 
+// One pass; what it keeps grows with the names found, not with the file: a key of a name already
+// known is counted at once, and only a key that could belong to more than one unknown name
+// ("ClockHoverImage": Clock or ClockHover) waits for the end.
 class Scanner {
   public:
     Scanner() : keys_(Keys()) {
         for (const std::string& suffix : keys_.labelSuffixes)
             suffixes_.Add(std::string(suffix.rbegin(), suffix.rend()));
+        taskbars_.Add(UnnamedTaskbar());
+        taskbarLine_.push_back(0);
     }
 
     void Take(const Line& line) {
         const std::string_view s = SkipBlanks(line.text);
         if (s.empty() || s.front() == ';') return;
         const std::string_view token = FirstToken(s);
+        if (token.size() > kLongestKey) return;
         const std::string low = Lowered(token);
         if (s.front() == '*') {
             const bool label = low == "*label";
             if (!label && low != "*dockline") return;
             const std::string_view name = ValuePart(s.substr(token.size()));
-            if (name.empty()) return;
+            if (name.empty() || name.size() > kLongestKey) return;
             NameSet& names = label ? starLabels_ : taskbars_;
             std::vector<std::uint64_t>& lines = label ? starLine_ : taskbarLine_;
-            if (names.Add(name) == static_cast<int>(lines.size())) lines.push_back(line.number);
+            const int index = names.Add(name);
+            if (index == static_cast<int>(lines.size())) lines.push_back(line.number);
+            // The unnamed taskbar's prefix named by a line of its own is a taskbar like any.
+            if (!label && lines[static_cast<std::size_t>(index)] == 0)
+                lines[static_cast<std::size_t>(index)] = line.number;
             return;
         }
         if (keys_.fixedKeys.contains(low) || keys_.desktopKeys.contains(low)) return;
-        // A key of a label already named by a "*Label" line needs no more thought.
+        // A key of a label named by a "*Label" line needs no more thought.
         NameSet::Prefix found[16];
         const std::size_t n = starLabels_.Prefixes(s, found);
         for (std::size_t i = 0; i < n; ++i)
             if (keys_.labelSuffixes.contains(Lowered(FirstToken(s.substr(found[i].length)))))
                 return;
-        if (Splits(low).empty()) return;
-        seen_.try_emplace(low, KeySeen{line.number, std::string(token)});
+        if (IsTaskbarKey(low)) return;
+        const std::vector<std::size_t> names = Splits(low);
+        if (names.empty()) return;
+        for (std::size_t length : names)
+            if (keyNames_.contains(low.substr(0, length))) return;
+        if (names.size() == 1) {
+            keyNames_.try_emplace(low.substr(0, names.front()),
+                                  Named{std::string(token.substr(0, names.front())), line.number});
+            return;
+        }
+        pending_.try_emplace(low, Named{std::string(token), line.number});
     }
 
     Scanned Finish() {
         Scanned result;
-        // Names named by "*Label": the first line of each, maybe lowered by a key line below.
-        NameSet established;
-        std::vector<std::uint64_t> first;
-        for (int i = 0; i < starLabels_.Size(); ++i) {
-            established.Add(starLabels_.Name(i));
-            first.push_back(starLine_[static_cast<std::size_t>(i)]);
-        }
-        NameSet taskbars = taskbars_;
-        taskbars.Add(UnnamedTaskbar());
-
-        struct Key {
-            std::uint64_t line;
-            std::string spelled;
-            std::vector<std::size_t> names;  // lengths of the names it may start with
-            bool done = false;
-        };
-        std::vector<Key> keys;
-        for (auto& [low, seen] : seen_) {
-            if (IsTaskbarKey(taskbars, low)) continue;
-            Key key{seen.line, std::move(seen.spelled), {}, false};
-            for (std::size_t length : Splits(low)) {
-                // The desktop module's keys and a taskbar's name are no label's.
-                const std::string_view name = std::string_view(low).substr(0, length);
-                if (taskbars.Find(name) >= 0 ||
-                    std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
-                                [name](const std::string& p) { return name.starts_with(p); }))
+        for (int i = 0; i < taskbars_.Size(); ++i)
+            std::erase_if(keyNames_, [&](const auto& named) {
+                return EqualNoCase(named.first, taskbars_.Name(i));
+            });
+        // The keys that could belong to more than one name: to the longest name known by now,
+        // else to the shortest (the longest of the tool's keys), in the order of the file.
+        std::vector<std::pair<std::string, Named>> pending(pending_.begin(), pending_.end());
+        pending_.clear();
+        std::sort(pending.begin(), pending.end(),
+                  [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+        for (const auto& [low, key] : pending) {
+            if (IsTaskbarKey(low)) continue;
+            const std::vector<std::size_t> names = Splits(low);
+            if (names.empty()) continue;
+            bool known = false;
+            for (std::size_t length : names) {
+                const std::string name = low.substr(0, length);
+                const int star = starLabels_.Find(name);
+                if (star >= 0) {
+                    std::uint64_t& first = starLine_[static_cast<std::size_t>(star)];
+                    first = std::min(first, key.line);
+                } else if (const auto named = keyNames_.find(name); named != keyNames_.end()) {
+                    named->second.line = std::min(named->second.line, key.line);
+                } else {
                     continue;
-                key.names.push_back(length);
+                }
+                known = true;
+                break;
             }
-            if (!key.names.empty()) keys.push_back(std::move(key));
+            if (!known)
+                keyNames_.try_emplace(low.substr(0, names.back()),
+                                      Named{key.spelled.substr(0, names.back()), key.line});
         }
-        seen_.clear();
-        std::sort(keys.begin(), keys.end(),
-                  [](const Key& a, const Key& b) { return a.line < b.line; });
 
-        const auto attribute = [&](Key& key) {
-            // The longest name already known takes the key.
-            for (std::size_t length : key.names) {
-                const int index = established.Find(std::string_view(key.spelled).substr(0, length));
-                if (index < 0) continue;
-                first[static_cast<std::size_t>(index)] =
-                    std::min(first[static_cast<std::size_t>(index)], key.line);
-                key.done = true;
-                return true;
-            }
-            return false;
-        };
-        const auto establish = [&](Key& key, std::size_t length) {
-            const int index = established.Add(std::string_view(key.spelled).substr(0, length));
-            if (index == static_cast<int>(first.size())) first.push_back(key.line);
-            first[static_cast<std::size_t>(index)] =
-                std::min(first[static_cast<std::size_t>(index)], key.line);
-            key.done = true;
-        };
-        for (Key& key : keys) attribute(key);
-        // A key that can be read one way only names its label; then the keys that can be read
-        // more ways go to a name so found, else to the shortest name (the longest tool key).
-        for (Key& key : keys)
-            if (!key.done && key.names.size() == 1) establish(key, key.names.front());
-        for (Key& key : keys)
-            if (!key.done && !attribute(key)) establish(key, key.names.back());
-
-        std::vector<int> order(static_cast<std::size_t>(established.Size()));
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return first[static_cast<std::size_t>(a)] < first[static_cast<std::size_t>(b)];
-        });
-        for (int index : order) {
-            result.overview.labels.push_back(
-                {established.Name(index), first[static_cast<std::size_t>(index)]});
-            result.labels.Add(established.Name(index));
+        std::vector<FoundName> labels;
+        for (int i = 0; i < starLabels_.Size(); ++i)
+            labels.push_back({starLabels_.Name(i), starLine_[static_cast<std::size_t>(i)]});
+        for (auto& [low, named] : keyNames_) labels.push_back({named.spelled, named.line});
+        keyNames_.clear();
+        std::stable_sort(labels.begin(), labels.end(),
+                         [](const FoundName& a, const FoundName& b) { return a.line < b.line; });
+        for (FoundName& label : labels) {
+            result.labels.Add(label.name);
+            result.overview.labels.push_back(std::move(label));
         }
         for (int i = 0; i < taskbars_.Size(); ++i) {
-            result.overview.taskbars.push_back(
-                {taskbars_.Name(i), taskbarLine_[static_cast<std::size_t>(i)]});
+            const std::uint64_t line = taskbarLine_[static_cast<std::size_t>(i)];
+            if (line == 0) continue;  // the unnamed taskbar's prefix, which no line named
+            result.overview.taskbars.push_back({taskbars_.Name(i), line});
             result.taskbars.Add(taskbars_.Name(i));
         }
         result.taskbars.Add(UnnamedTaskbar());
@@ -171,26 +164,35 @@ class Scanner {
     }
 
   private:
-    struct KeySeen {
-        std::uint64_t line;
+    struct Named {
         std::string spelled;
+        std::uint64_t line;
     };
 
     // The lengths of the names a lowered key may start with, longest first: each leaves one of
-    // the tool's label keys after it.
+    // the tool's label keys after it. The desktop module's keys are no label's.
     std::vector<std::size_t> Splits(const std::string& low) const {
         const std::string reversed(low.rbegin(), low.rend());
         NameSet::Prefix found[16];
         const std::size_t n = suffixes_.Prefixes(reversed, found);
         std::vector<std::size_t> lengths;
-        for (std::size_t i = n; i-- > 0;)
-            if (found[i].length < low.size()) lengths.push_back(low.size() - found[i].length);
+        for (std::size_t i = n; i-- > 0;) {
+            if (found[i].length >= low.size()) continue;
+            const std::string_view name =
+                std::string_view(low).substr(0, low.size() - found[i].length);
+            if (std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
+                            [name](const std::string& p) { return name.starts_with(p); }))
+                continue;
+            lengths.push_back(name.size());
+        }
         return lengths;
     }
 
-    bool IsTaskbarKey(const NameSet& taskbars, std::string_view low) const {
+    // A key of a taskbar known so far (the unnamed one's prefix included): its name, maybe a
+    // state, then one of the taskbar keys.
+    bool IsTaskbarKey(std::string_view low) const {
         NameSet::Prefix found[16];
-        const std::size_t n = taskbars.Prefixes(low, found);
+        const std::size_t n = taskbars_.Prefixes(low, found);
         for (std::size_t i = 0; i < n; ++i)
             if (keys_.taskbarSuffixes.contains(std::string(low.substr(found[i].length))))
                 return true;
@@ -200,8 +202,9 @@ class Scanner {
     const ToolKeys& keys_;
     NameSet suffixes_;  // the label keys, reversed
     NameSet starLabels_, taskbars_;
-    std::vector<std::uint64_t> starLine_, taskbarLine_;
-    std::unordered_map<std::string, KeySeen> seen_;
+    std::vector<std::uint64_t> starLine_, taskbarLine_;  // 0: not named by a line
+    std::unordered_map<std::string, Named> keyNames_;    // names found by their keys, lowered
+    std::unordered_map<std::string, Named> pending_;     // keys waiting for a name, lowered
 };
 
 Scanned Scan(const LineSource& source) {
@@ -237,8 +240,12 @@ struct Walked {
 // A block is the text the tool wrote for one label or taskbar: from ";Modules Hook" (with the
 // empty line and the text edit switch before it), a "*Label" or "*Dockline" line, the taskbar
 // text's first comment, or the first line of a label or taskbar after another's, up to the start
-// of the next block or a line that is none of the tool's. Lines whose block is not known yet (an
-// empty line may still open the next block) wait in a short queue.
+// of the next block. A line that is none of the tool's (a comment or setting typed into the
+// block) holds it: the block goes on when a line of its label or one of the tool's comments
+// follows before the next block starts, and ends at that line otherwise, so that what follows
+// the tool's text stays as it is.
+// Lines whose block is not known yet (an empty line may still open the next block, a held block
+// may still go on) wait in a short queue.
 class BlockWalker {
   public:
     BlockWalker(const Classifier& classifier, std::function<void(const Walked&)> emit)
@@ -253,6 +260,18 @@ class BlockWalker {
             item.c.owner < 0)
             item.c.kind = Kind::Foreign;
         const LineClass& c = item.c;
+        item.seq = seq_++;
+        if (held_) {
+            // A line of the block's label, or one of the tool's section comments.
+            const bool same =
+                c.kind == Kind::ToolComment ||
+                (IsOwned(c.kind) && (At(current_).owner == c.owner || At(current_).owner < 0) &&
+                 At(current_).side == SideOf(c.kind));
+            if (same)
+                held_ = false;  // the block goes on, with what was held
+            else if (StartsBlock(c.kind))
+                EndHeld();
+        }
         Block* block = current_ >= 0 ? &At(current_) : nullptr;
         switch (c.kind) {
             case Kind::ModulesHook: {
@@ -290,8 +309,10 @@ class BlockWalker {
                 break;
             case Kind::OtherComment:
             case Kind::Foreign:
-                Close(current_);
-                current_ = -1;
+                if (current_ >= 0 && !held_) {
+                    held_ = true;
+                    heldFrom_ = item.seq;
+                }
                 Push(std::move(item), -1, true);
                 break;
         }
@@ -299,6 +320,7 @@ class BlockWalker {
     }
 
     void Finish() {
+        EndHeld();
         Close(current_);
         current_ = -1;
         tail_ = queue_.size();
@@ -312,7 +334,29 @@ class BlockWalker {
         std::string text;
         LineClass c;
         int block;
+        std::uint64_t seq = 0;
     };
+
+    static bool IsOwned(Kind k) {
+        return k == Kind::StarLabel || k == Kind::LabelLine || k == Kind::StarDockline ||
+               k == Kind::TaskbarLine;
+    }
+    static Side SideOf(Kind k) {
+        return k == Kind::StarDockline || k == Kind::TaskbarLine ? Side::Taskbar : Side::Label;
+    }
+    static bool StartsBlock(Kind k) {
+        return IsOwned(k) || k == Kind::ModulesHook || k == Kind::TaskbarStart;
+    }
+
+    // The held block ends where the line that held it stands: what came after is no one's.
+    void EndHeld() {
+        if (!held_) return;
+        held_ = false;
+        for (Item& item : queue_)
+            if (item.seq >= heldFrom_ && item.block == current_) item.block = -1;
+        Close(current_);
+        current_ = -1;
+    }
 
     // Lines held back at most, and bytes of them: beyond, the oldest are decided as they stand.
     static constexpr std::size_t kQueueLines = 4096;
@@ -360,6 +404,10 @@ class BlockWalker {
         while (!queue_.empty()) {
             Item& front = queue_.front();
             const bool crowded = queue_.size() > kQueueLines || bytes_ > kQueueBytes;
+            if (held_ && front.seq >= heldFrom_) {
+                if (!crowded) break;
+                EndHeld();
+            }
             if (tail_ == 0) {
                 if (!crowded && !all) break;
                 tail_ = 1;  // too long a run of empty lines and comments: decided as it stands
@@ -415,6 +463,9 @@ class BlockWalker {
     int current_ = -1;
     int sectionBlock_ = -2;
     std::string section_;
+    std::uint64_t seq_ = 0;
+    bool held_ = false;  // a line none of the tool's holds the current block
+    std::uint64_t heldFrom_ = 0;
 };
 
 std::string Walk(const LineSource& source, const Scanned& names,
@@ -426,8 +477,7 @@ std::string Walk(const LineSource& source, const Scanned& names,
     return problem;
 }
 
-// ---- Fitting a form to the lines
-// -----------------------------------------------------------------
+// ---- Fitting a form to the lines ---------------------------------------------------------------
 
 // A line of the label or taskbar, as the fitting compares it.
 struct SideLine {
@@ -446,10 +496,6 @@ struct SideLine {
     // (regions in use with no region yet).
     bool comment = false;
 };
-
-std::string CommentNorm(std::string_view line) {
-    return "\x1e" + std::string(TrimBlanks(line));
-}
 
 struct Score {
     int matched = 0;  // the file's keys (a list line: the whole line) that the text has
@@ -482,7 +528,7 @@ SideLine MakeSideLine(const Classifier& classifier, std::uint64_t number, std::s
     if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
         c.kind == Kind::TaskbarStart) {
         line.comment = true;
-        line.norm = CommentNorm(text);
+        line.norm = CommentKey(text);
         return line;
     }
     line.key = classifier.Key(text, c);
@@ -569,17 +615,11 @@ bool MatchFrom(const Template& t, std::size_t piece, std::string_view value, std
         return end && MatchFrom(t, piece + 1, value, *end, loose, slots);
     }
     std::string& slot = slots[static_cast<std::size_t>(p.slot)];
-    const bool filled = !slot.empty() || piece + 1 == t.pieces.size();
-    const std::string before = slot;
-    for (std::size_t end = piece + 1 == t.pieces.size() ? value.size() : at; end <= value.size();
-         ++end) {
-        const std::string_view taken = value.substr(at, end - at);
-        // A slot met twice must read the same both times.
-        if (filled && !before.empty() && taken != before) continue;
-        slot = taken;
+    const bool last = piece + 1 == t.pieces.size();
+    for (std::size_t end = last ? value.size() : at; end <= value.size(); ++end) {
+        slot = value.substr(at, end - at);
         if (MatchFrom(t, piece + 1, value, end, loose, slots)) return true;
     }
-    slot = before;
     return false;
 }
 
@@ -631,6 +671,7 @@ class Fitter {
         };
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             const SideLine& line = lines_[i];
+            fileKeys_.insert(line.comment ? line.norm : line.key);
             if (line.comment) {
                 count(fileExact_, line.norm);
                 continue;
@@ -677,12 +718,13 @@ class Fitter {
             } else if (int& left = exact[line.norm]; left > 0) {
                 --left;
                 continue;
-            } else if (taken_.contains(line.number)) {
-                continue;
             } else if (!FieldCanHold(line.multi ? std::string_view(line.text) : line.value)) {
                 why = WhyFieldCannotHold(line.multi ? std::string_view(line.text) : line.value);
             } else if (!line.known) {
                 why = "unknown key";
+            } else if (leftOut_.contains(line.number) && !byKey.contains(line.key)) {
+                why = "the " + std::string(what) +
+                      " leaves this line out at this value, which its field keeps";
             } else if (const auto other = byKey.find(line.key);
                        other != byKey.end() && !line.multi) {
                 why =
@@ -722,7 +764,7 @@ class Fitter {
         } else if (c.kind == Kind::ToolComment || c.kind == Kind::ModulesHook ||
                    c.kind == Kind::TaskbarStart) {
             b.comment = true;
-            b.norm = CommentNorm(line);
+            b.norm = CommentKey(line);
             b.exact = Intern(b.norm);
         } else {
             b.key = classifier_->Key(line, c);
@@ -851,28 +893,41 @@ class Fitter {
             std::unordered_set<std::string> keys;
             for (const Built* b : base) keys.insert(b->key);
             for (const auto& [key, index] : first_) keys.insert(key);
-            std::map<std::string, std::vector<FieldId>> groups;
+            std::vector<FieldId> fields;
             for (FieldId f : texts_) {
                 const std::vector<std::string>& writes =
                     keys_.fieldKeys[static_cast<std::size_t>(f.index)];
-                if (std::none_of(writes.begin(), writes.end(),
-                                 [&keys](const std::string& k) { return keys.contains(k); }))
-                    continue;
-                const std::string old = Text(f);
-                Text(f) = SlotProbe(0);
-                const Lines probed = Parse(Build());
-                Text(f) = old;
-                const Built* line = nullptr;
-                for (const Built* b : probed)
-                    if (b->text.find(SlotProbe(0)) != std::string::npos &&
-                        b->key.find(Lowered(SlotProbe(0))) == std::string::npos) {
-                        line = b;
-                        break;
-                    }
+                if (std::any_of(writes.begin(), writes.end(),
+                                [&keys](const std::string& k) { return keys.contains(k); }))
+                    fields.push_back(f);
+            }
+            // One build with every such field at a probe of its own finds each field's line;
+            // probes only ever add lines (no line needs a text empty), and each line is fitted
+            // under the fields' own values below.
+            std::vector<std::string> olds;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                olds.push_back(Text(fields[i]));
+                Text(fields[i]) = NumberedProbe(static_cast<int>(i));
+            }
+            const Lines probed = Parse(Build());
+            for (std::size_t i = 0; i < fields.size(); ++i) Text(fields[i]) = olds[i];
+            std::vector<const Built*> lineOf(fields.size(), nullptr);
+            for (const Built* b : probed) {
+                if (b->comment || b->key.find(Lowered(kKeyProbe)) != std::string::npos) continue;
+                for (int n : ProbeNumbers(b->text))
+                    if (n >= 0 && static_cast<std::size_t>(n) < fields.size() && !lineOf[n])
+                        lineOf[static_cast<std::size_t>(n)] = b;
+            }
+            std::map<std::string, std::vector<FieldId>> groups;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const FieldId f = fields[i];
+                const Built* line = lineOf[i];
                 if (line == nullptr) continue;
                 if (first_.contains(line->key)) {
                     groups[line->key].push_back(f);
                 } else if (WithKey(base, line->key) != nullptr) {
+                    // Written now, but not in the file: the value its writer leaves out.
+                    const std::string old = Text(f);
                     for (const std::string& value : OmittedValues(f)) {
                         if (value == old) continue;
                         Text(f) = value;
@@ -902,10 +957,8 @@ class Fitter {
     bool FitGroup(const std::string& key, std::vector<FieldId> fields, const Lines& base) {
         const SideLine& file = lines_[first_.at(key)];
         if (file.cut) return false;
-        if (const Built* now = WithKey(base, key); now != nullptr && now->raw == file.raw) {
-            taken_.insert(file.number);
+        if (const Built* now = WithKey(base, key); now != nullptr && now->raw == file.raw)
             return false;
-        }
         if (fields.size() > 26) fields.resize(26);
         std::vector<std::string> olds;
         for (FieldId f : fields) olds.push_back(Text(f));
@@ -971,6 +1024,7 @@ class Fitter {
         // Built again, the line should read as the file's does: word for word first, then with
         // quotes and blanks as the file has them.
         const std::vector<std::string>* fallback = nullptr;
+        const std::vector<std::string>* omitted = nullptr;
         for (bool strict : {true, false})
             for (std::size_t i = 0; i < candidates.size(); ++i) {
                 const std::vector<std::string>& values = candidates[i];
@@ -979,12 +1033,20 @@ class Fitter {
                     continue;
                 const Built* line = Try(fields, values, key, built);
                 if (line != nullptr && (strict ? line->raw == file.raw : line->norm == file.norm)) {
-                    taken_.insert(file.number);
+                    leftOut_.erase(file.number);
                     return values != olds;
                 }
                 restore();
-                if (fallback == nullptr && i < readings && values != olds) fallback = &values;
+                if (i >= readings) continue;
+                if (line == nullptr && omitted == nullptr) omitted = &values;
+                if (fallback == nullptr && values != olds) fallback = &values;
             }
+        // A value its writer writes no line for (the default): the field takes it all the same.
+        if (omitted != nullptr) {
+            Try(fields, *omitted, key, built);
+            leftOut_.insert(file.number);
+            return *omitted != olds;
+        }
         // Nothing builds the line again; the first reading may still open the way for another
         // field of the same line (a drop path before its action), to be read again next pass.
         if (fallback != nullptr) {
@@ -1000,7 +1062,16 @@ class Fitter {
         Score score = Now();
         for (int sweep = 0; sweep < 64; ++sweep) {
             bool improved = false;
-            for (FieldId box : boxes_) improved |= Attempt(score, work_.ModuleType, {box}, {});
+            // A box whose lines neither the file nor the text has can only add lines.
+            std::unordered_set<std::string> seen = fileKeys_;
+            for (const Built* b : Parse(Build())) seen.insert(b->comment ? b->norm : b->key);
+            for (FieldId box : boxes_) {
+                const std::vector<std::string>& writes =
+                    keys_.fieldKeys[static_cast<std::size_t>(box.index)];
+                if (std::any_of(writes.begin(), writes.end(),
+                                [&seen](const std::string& k) { return seen.contains(k); }))
+                    improved |= Attempt(score, work_.ModuleType, {box}, {});
+            }
             if (side_ == TextSide::Label)
                 for (std::string_view type : kModuleTypes)
                     if (type != work_.ModuleType)
@@ -1155,8 +1226,9 @@ class Fitter {
         }
     };
     std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
-    std::vector<int> fileUnits_, fileExact_;   // by interned number
-    std::unordered_set<std::uint64_t> taken_;  // lines a field took, written or left out
+    std::vector<int> fileUnits_, fileExact_;     // by interned number
+    std::unordered_set<std::string> fileKeys_;   // and the comments
+    std::unordered_set<std::uint64_t> leftOut_;  // lines a field took that its writer leaves out
 };
 
 // ---- Reading a label ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
@@ -272,34 +273,32 @@ std::size_t NameSet::Prefixes(std::string_view text, Prefix (&found)[16]) const 
 
 // ---- What the tool writes ----------------------------------------------------------------------
 
+std::string NumberedProbe(int number) {
+    return std::string(kKeyProbe) + std::to_string(number) + "x";
+}
+
+std::vector<int> ProbeNumbers(std::string_view line) {
+    std::vector<int> numbers;
+    for (std::size_t at = line.find(kKeyProbe); at != std::string_view::npos;
+         at = line.find(kKeyProbe, at + 1)) {
+        std::size_t digit = at + kKeyProbe.size();
+        int number = 0;
+        bool any = false;
+        while (digit < line.size() && line[digit] >= '0' && line[digit] <= '9') {
+            number = number * 10 + (line[digit++] - '0');
+            any = true;
+        }
+        if (any && digit < line.size() && line[digit] == 'x') numbers.push_back(number);
+    }
+    return numbers;
+}
+
 namespace {
 
 constexpr std::string_view kLearnLabel = "Qz7Label";
 constexpr std::string_view kLearnTaskbar = "Qz7Bar";
 constexpr std::array<std::string_view, 5> kModuleTypes{"Tessel", "TesselLight",
                                                        "TesselLight+Plinth", "Plinth", "Dockline"};
-
-// A probe that names its field: kKeyProbe, the field's index, "x". No probe is part of another.
-std::string FieldProbe(int index) {
-    return std::string(kKeyProbe) + std::to_string(index) + "x";
-}
-
-// The fields whose probes a line holds.
-std::vector<int> ProbesIn(std::string_view line) {
-    std::vector<int> fields;
-    for (std::size_t at = line.find(kKeyProbe); at != std::string_view::npos;
-         at = line.find(kKeyProbe, at + 1)) {
-        std::size_t digit = at + kKeyProbe.size();
-        int index = 0;
-        bool any = false;
-        while (digit < line.size() && line[digit] >= '0' && line[digit] <= '9') {
-            index = index * 10 + (line[digit++] - '0');
-            any = true;
-        }
-        if (any && digit < line.size() && line[digit] == 'x') fields.push_back(index);
-    }
-    return fields;
-}
 
 std::vector<std::string_view> CrLfLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -375,12 +374,12 @@ void Learner::Take(std::string_view text, TextSide side, std::string_view deskto
         if (l.where == Where::None) continue;
         if (line == k_.modulesHook) beforeHook = false;
         if (l.where == Where::Comment) {
-            const std::vector<int> probes = ProbesIn(line);
+            const std::vector<int> probes = ProbeNumbers(line);
             if (probes.empty()) {
                 k_.toolComments.emplace(line);
             } else {
                 const std::size_t at = line.find(kKeyProbe);
-                const std::string probe = FieldProbe(probes.front());
+                const std::string probe = NumberedProbe(probes.front());
                 k_.commentShapes.emplace_back(std::string(line.substr(0, at)),
                                               std::string(line.substr(at + probe.size())));
             }
@@ -406,7 +405,7 @@ void Learner::Take(std::string_view text, TextSide side, std::string_view deskto
             default:
                 break;
         }
-        for (int field : ProbesIn(line))
+        for (int field : ProbeNumbers(line))
             if (field >= 0 && field < FieldCount())
                 k_.fieldKeys[static_cast<std::size_t>(field)].push_back(l.key);
     }
@@ -421,7 +420,11 @@ void Learner::Changed(std::string_view before, std::string_view after, TextSide 
     for (const auto& [line, n] : count) {
         if (n == 0) continue;
         const Learnt l = KeyOfBuilt(line, side, desktop);
-        if (l.where == Where::None || l.where == Where::Comment) continue;
+        if (l.where == Where::None) continue;
+        if (l.where == Where::Comment) {
+            k_.fieldKeys[static_cast<std::size_t>(box)].push_back(CommentKey(line));
+            continue;
+        }
         k_.fieldKeys[static_cast<std::size_t>(box)].push_back(l.key);
         // Only where the lists are empty: a box that hides a list's lines does not write them.
         if (l.where == Where::LabelList && !filled_)
@@ -540,7 +543,7 @@ FormSettings Learner::Base(int boxes, bool filled) const {
         if (int* const* box = std::get_if<int*>(&members[static_cast<std::size_t>(i)])) {
             if (boxes >= 0) **box = boxes;
         } else if (filled && !IsList(id) && id != k_.labelName && id != k_.taskbarName) {
-            *std::get<std::string*>(members[static_cast<std::size_t>(i)]) = FieldProbe(i);
+            *std::get<std::string*>(members[static_cast<std::size_t>(i)]) = NumberedProbe(i);
         }
     }
     const std::string label(kLearnLabel);
@@ -624,7 +627,9 @@ ToolKeys Learner::Learn() {
             for (FieldId other : *boxes)
                 if (FieldPath(other).starts_with(std::string(page) + "."))
                     query.ownBoxes.push_back(other);
-            for (std::string_view type : kModuleTypes) {
+            // The module type shapes the label's text only.
+            const std::size_t types = side == TextSide::Label ? kModuleTypes.size() : 1;
+            for (std::string_view type : std::span(kModuleTypes).first(types)) {
                 FormSettings form = richDefaults;
                 form.ModuleType = type;
                 const KeyFound found = FindKey(form, side, query);
@@ -721,6 +726,10 @@ LineClass Classifier::Classify(std::string_view line) const {
     }
     const std::string_view token = FirstToken(s);
     c.keyEnd = at + token.size();
+    if (token.size() > kLongestKey) {
+        c.kind = Kind::Foreign;
+        return c;
+    }
     const std::string low = Lowered(token);
     const auto suffixAfter = [&](std::size_t nameEnd, std::size_t& keyEnd) {
         std::size_t end = nameEnd;
@@ -732,6 +741,10 @@ LineClass Classifier::Classify(std::string_view line) const {
     if (s.front() == '*') {
         if (low == "*label" || low == "*dockline") {
             const std::string_view name = ValuePart(s.substr(token.size()));
+            if (name.size() > kLongestKey) {
+                c.kind = Kind::Foreign;
+                return c;
+            }
             const bool label = low == "*label";
             c.kind = label ? Kind::StarLabel : Kind::StarDockline;
             c.owner = (label ? labels_ : taskbars_).Find(name);

@@ -30,6 +30,8 @@ struct Line {
 
 // A longer line is read whole for its place and size, but only this much of it is kept.
 inline constexpr std::size_t kLineKept = 4u << 20;
+// A key or name longer than this is none the tool writes: such a line is no one's.
+inline constexpr std::size_t kLongestKey = 1024;
 // Files are read in pieces of this size.
 inline constexpr std::size_t kPieceSize = 1u << 20;
 
@@ -84,6 +86,11 @@ std::string_view RawValue(std::string_view afterKey);
 // same setting ("5", 5, with tabs or a comment after it) compare equal.
 std::string NormalValue(std::string_view value);
 
+// How one of the tool's comment lines is compared: apart from every key.
+inline std::string CommentKey(std::string_view line) {
+    return "\x1e" + std::string(TrimBlanks(line));
+}
+
 // Whether a one-line field can hold the text: no line break and no control character but the tab.
 bool FieldCanHold(std::string_view text);
 // Why not, for a note: "it holds a line break", "it holds a control character".
@@ -121,6 +128,11 @@ class NameSet {
 
 // ---- What the tool writes ----------------------------------------------------------------------
 
+// kKeyProbe with a number and an "x": many in one text, none a part of another.
+std::string NumberedProbe(int number);
+// The numbers of the probes a line holds, in order.
+std::vector<int> ProbeNumbers(std::string_view line);
+
 // Keys are compared in a canonical form: ASCII lower case, the label's or taskbar's name as "@"
 // ("@x" for ClockX, "*@modulehook" for *ClockModuleHook, "@" for a taskbar's remove line), other
 // keys whole ("plinthx", "include", "*shortcut"), "*label" and "*dockline" for the name lines.
@@ -146,7 +158,8 @@ struct ToolKeys {
     std::vector<std::pair<std::string, std::string>> commentShapes;  // with a value between
     std::string modulesHook;                                         // ";Modules Hook"
     std::string taskbarStart;  // the taskbar text's first line
-    // Per field (by FieldId::index), the canonical keys of the lines it writes or changes.
+    // Per field (by FieldId::index), the canonical keys of the lines it writes or changes; for a
+    // check box also the comments it writes or takes out (CommentKey).
     std::vector<std::vector<std::string>> fieldKeys;
     std::vector<ListShape> lists;
     // List-shaped lines that check boxes write ("*@modulehook" + "\x1f" + "!ClockWorkHook").

@@ -171,11 +171,10 @@ TEST(ConfigImportTest, EveryFieldComesBackFromTheLinesItWrites) {
     }
 }
 
-TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
-    // Many switches at once, as a user leaves them: solid colours with a hover look, click
-    // actions on double clicks, lists, shortcuts, the desktop module's lines and taskbar states.
+// Many switches at once, as a user leaves them: solid colours with a hover look, click actions
+// on double clicks, hooks and regions, the desktop's lines and taskbar states.
+FormSettings FullForm() {
     FormSettings form;
-    form.ModuleType = "TesselLight+Plinth";
     form.labelMain.LabelName = "Clock";
     form.labelMain.UseSolidColors = 1;
     form.labelMain.SolidBackground = "000000";
@@ -196,14 +195,11 @@ TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
     form.labelRegions.UseLabelRegions = 1;
     AddRegionLine(form.labelRegions, RegionButton::Middle, "Clock");
     form.desktop.SetDesktop = 1;
-    form.desktop.SetDesktopOptional = 0;
     form.desktop.FontShadow = 1;
     form.desktop.AutoCreate = 0;
     form.desktop.OnLeftDoubleClick = 0;
-    form.taskMain.TaskbarName = "Bar";
     form.taskMain.ButtonDirection = std::string(kOmittedButtonDirection);
     form.taskMain.AutoLines = 1;
-    AddTaskbarRemoveLine(form.taskMain);
     form.taskButton.UseOneImage = 0;
     form.taskButton.UseActiveButton = 1;
     form.taskButton.UseHoverButton = 1;
@@ -215,16 +211,48 @@ TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
     form.taskIcon.UseOneIcon = 0;
     form.taskIcon.UseFlashingIcon = 1;
     form.taskEvents.OnAdd = "!play add.wav";
-    const std::string text = Text(form);
+    return form;
+}
 
-    FormSettings read;
-    const ImportResult result = ImportLabel(text, "Clock", read);
-    ASSERT_TRUE(result.read) << result.problem;
-    EXPECT_TRUE(result.notUnderstood.empty());
-    EXPECT_EQ(Text(read), text);
-    for (int i = 0; i < FieldCount(); ++i)
-        EXPECT_EQ(ValueOf(read, FieldId{i}), ValueOf(form, FieldId{i})) << FieldPath(FieldId{i});
-    EXPECT_EQ(read.ModuleType, form.ModuleType);
+TEST(ConfigImportTest, AFullFormComesBackWithItsBytes) {
+    // Under the desktop module with a named taskbar; under the label module with shortcuts and
+    // a taskbar without a name, whose remove lines go to the desktop module.
+    for (const bool desktopModule : {true, false}) {
+        FormSettings form = FullForm();
+        form.ModuleType = desktopModule ? "TesselLight+Plinth" : "Tessel";
+        form.desktop.SetDesktopOptional = desktopModule ? 0 : 1;
+        form.taskMain.TaskbarName = desktopModule ? "Bar" : "";
+        AddTaskbarRemoveLine(form.taskMain);
+        if (!desktopModule) {
+            form.shortcuts.UseShortcut2 = 1;
+            form.shortcuts.ShortcutConfigFile = "shortcuts.rc";
+            form.shortcuts.ShortcutCaption = "Mail";
+            AddShortcut(form.shortcuts, "Clock");
+            form.shortcuts.HookShortcut = 1;
+            AddShortcut(form.shortcuts, "Clock");
+            form.shortcuts.ShortcutCaption = "";
+            form.shortcuts.HookShortcut = 0;
+        }
+        const std::string text = Text(form);
+        SCOPED_TRACE(text);
+
+        FormSettings read;
+        const ImportResult result = ImportLabel(text, "Clock", read);
+        ASSERT_TRUE(result.read) << result.problem;
+        EXPECT_TRUE(result.notUnderstood.empty());
+        EXPECT_EQ(Text(read), text);
+        for (int i = 0; i < FieldCount(); ++i)
+            EXPECT_EQ(ValueOf(read, FieldId{i}), ValueOf(form, FieldId{i}))
+                << FieldPath(FieldId{i});
+        EXPECT_EQ(read.ModuleType, form.ModuleType);
+
+        // An update of the label and its taskbar replaces all of it.
+        const OwnedLines owned =
+            FindOwnedLines(text, "Clock", desktopModule ? "Bar" : TaskbarPrefix(form.taskMain));
+        ASSERT_EQ(owned.ranges.size(), 1u);
+        EXPECT_EQ(owned.ranges[0].offset, 0u);
+        EXPECT_EQ(owned.ranges[0].size, text.size());
+    }
 }
 
 TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
@@ -239,6 +267,7 @@ TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
         "ClockX 9\n"                                   // 8: X again
         "ClockOnLeftClick !execute [notepad.exe]\r\n"  // 9
         "clockfontsmoothing FALSE\n"                   // 10
+        "ClockImageMode \"stretch\"\n"                 // 11: the default, never written
         "Date 1\n";
     FormSettings form;
     const ImportResult result = ImportLabel(text, "Clock", form);
@@ -253,14 +282,19 @@ TEST(ConfigImportTest, AHandWrittenLabelReadsIntoItsFields) {
     EXPECT_EQ(form.labelEvents.LeftSingleClick, 1);
     EXPECT_EQ(form.ModuleType, "Tessel");
 
-    ASSERT_EQ(result.notUnderstood.size(), 2u);
+    EXPECT_EQ(form.labelMain.ImageMode, "stretch");
+
+    ASSERT_EQ(result.notUnderstood.size(), 3u);
     EXPECT_EQ(result.notUnderstood[0].line, 7u);
     EXPECT_EQ(result.notUnderstood[0].text, "ClockBlink 1");
     EXPECT_EQ(result.notUnderstood[0].why, "unknown key");
     EXPECT_EQ(result.notUnderstood[1].line, 8u);
     EXPECT_EQ(result.notUnderstood[1].why, "ClockX is given again; line 3 is used");
+    EXPECT_EQ(result.notUnderstood[2].line, 11u);
+    EXPECT_EQ(result.notUnderstood[2].why,
+              "the label leaves this line out at this value, which its field keeps");
 
-    // Built again, the text has every line of the label but the two reported ones.
+    // Built again, the text has every line of the label but the reported ones.
     const std::string built = AssembleLabelText(form);
     for (const char* line : {"*Label clock\r\n", "clockX \"5\"\r\n", "clockY \"7\"\r\n",
                              "clockFontColor \"FF0000\"\r\n", "clockFontSmoothing FALSE\r\n",
@@ -281,8 +315,9 @@ TEST(ConfigImportTest, AValueNoBoxCanHoldIsReported) {
     EXPECT_NE(result.notUnderstood[0].why.find("line break"), std::string::npos);
 }
 
-// Three labels (Clock named by its "*Label" line; ClockBig, ghosted, only by its keys and with
-// Clock's name at its start; Date with the desktop module's lines), a taskbar, keys of the
+// Three labels (Clock named by its "*Label" line; ClockHover, ghosted, only by its keys and with
+// Clock's name at its start, so that its ClockHoverImage line could be Clock's HoverImage; Date
+// with the desktop module's lines), a taskbar, keys of the
 // taskbar without a name and of the desktop module that are no label's, comments, LF and CR LF,
 // a lone CR and bytes that are not UTF-8.
 struct Sample {
@@ -304,9 +339,10 @@ Sample MakeSample() {
     s.clock.labelText.Text = "[time]";
     s.clock.taskMain.TaskbarName = "Bar";
     s.clock.taskMain.X = "4";
-    s.big.labelMain.LabelName = "ClockBig";
+    s.big.labelMain.LabelName = "ClockHover";
     s.big.labelMain.Ghosted = 1;
     s.big.labelMain.X = "20";
+    s.big.labelMain.Image = "big.bmp";
     s.big.labelText.FontHeight = "40";
     s.date.ModuleType = "TesselLight+Plinth";
     s.date.labelMain.LabelName = "Date";
@@ -334,8 +370,8 @@ TEST(ConfigImportTest, ScanFindsTheLabelsAndTaskbarsOfAFile) {
     ASSERT_EQ(overview.labels.size(), 3u);
     EXPECT_EQ(overview.labels[0].name, "Clock");
     EXPECT_EQ(overview.labels[0].line, LineOf(text, "*Label Clock"));
-    EXPECT_EQ(overview.labels[1].name, "ClockBig");
-    EXPECT_EQ(overview.labels[1].line, LineOf(text, "ClockBigX"));
+    EXPECT_EQ(overview.labels[1].name, "ClockHover");
+    EXPECT_EQ(overview.labels[1].line, LineOf(text, "ClockHoverX"));
     EXPECT_EQ(overview.labels[2].name, "Date");
     EXPECT_EQ(overview.labels[2].line, LineOf(text, "*Label Date"));
     ASSERT_EQ(overview.taskbars.size(), 1u);
@@ -375,7 +411,7 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
     const std::size_t bigAt = clockAt + s.clockText.size() + s.middle.size();
     const Case cases[] = {
         {"Clock", "Bar", clockAt, s.clockText.size()},
-        {"ClockBig", "", bigAt, s.bigText.size()},
+        {"ClockHover", "", bigAt, s.bigText.size()},
         {"Date", "", bigAt + s.bigText.size(), s.dateText.size()},
     };
     for (const Case& c : cases) {
@@ -400,15 +436,23 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
         EXPECT_EQ(updated, text.substr(0, c.from) + "NEW\r\n" + text.substr(c.from + c.size));
     }
 
-    // A key of the label that the tool does not write stays where it is; so does a label's
-    // line in another label's block.
-    const std::string foreign = s.clockText.substr(0, s.clockText.find("ClockX")) +
-                                "ClockBlink 1\r\n" + s.clockText.substr(s.clockText.find("ClockX"));
-    const OwnedLines owned = FindOwnedLines(foreign, "Clock", "");
-    std::string left = foreign;
+    // Lines typed into the block stay where they are, and the block goes on after them while
+    // its label's lines or the tool's comments follow: a key of the label that the tool does not
+    // write, a comment, a setting of another module. What follows the block (a section of the
+    // user's own with a desktop module's line in it) stays too.
+    const std::string label = s.dateText;
+    const std::size_t at = label.find("DateY");
+    const std::size_t desktop = label.find("; ----------------Desktop");
+    const std::string key = "DateBlink 1\r\n", typed = "; my note\r\nOther 1\r\n";
+    const std::string after = "; my desktop\r\n\r\nPlinthX 5\r\n";
+    const std::string edited = label.substr(0, at) + key + label.substr(at, desktop - at) + typed +
+                               label.substr(desktop) + after;
+    const OwnedLines owned = FindOwnedLines(edited, "Date", "");
+    ASSERT_TRUE(owned.read);
+    std::string left = edited;
     for (auto range = owned.ranges.rbegin(); range != owned.ranges.rend(); ++range)
         left.erase(range->offset, range->size);
-    EXPECT_EQ(left, "ClockBlink 1\r\n" + AssembleTaskbarText(s.clock));
+    EXPECT_EQ(left, key + typed + after);
 }
 
 // A file of its own for each test, removed afterwards.
@@ -452,7 +496,7 @@ TEST_F(ConfigFileImportTest, AFileReadInPiecesGivesWhatItsTextGives) {
         EXPECT_EQ(fromFile.labels[i].name, fromText.labels[i].name);
         EXPECT_EQ(fromFile.labels[i].line, fromText.labels[i].line);
     }
-    for (const char* label : {"Clock", "ClockBig", "Date"}) {
+    for (const char* label : {"Clock", "ClockHover", "Date"}) {
         FormSettings a, b;
         const ImportResult file = ImportLabelFromFile(path, label, a);
         const ImportResult inText = ImportLabel(text, label, b);
