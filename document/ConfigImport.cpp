@@ -96,13 +96,17 @@ class Scanner {
         const std::vector<std::size_t> names = Splits(low);
         if (names.empty()) return;
         for (std::size_t length : names)
-            if (keyNames_.contains(low.substr(0, length))) return;
+            if (const auto named = keyNames_.find(low.substr(0, length)); named != keyNames_.end()) {
+                named->second.Count(low);
+                return;
+            }
         if (names.size() == 1) {
             keyNames_.try_emplace(low.substr(0, names.front()),
-                                  Named{std::string(token.substr(0, names.front())), line.number});
+                                  Named{std::string(token.substr(0, names.front())), line.number,
+                                        low});
             return;
         }
-        pending_.try_emplace(low, Named{std::string(token), line.number});
+        pending_.try_emplace(low, Named{std::string(token), line.number, low});
     }
 
     Scanned Finish() {
@@ -130,6 +134,7 @@ class Scanner {
                     first = std::min(first, key.line);
                 } else if (const auto named = keyNames_.find(name); named != keyNames_.end()) {
                     named->second.line = std::min(named->second.line, key.line);
+                    named->second.Count(low);
                 } else {
                     continue;
                 }
@@ -138,8 +143,12 @@ class Scanner {
             }
             if (!known)
                 keyNames_.try_emplace(low.substr(0, names.back()),
-                                      Named{key.spelled.substr(0, names.back()), key.line});
+                                      Named{key.spelled.substr(0, names.back()), key.line, low});
         }
+        // A name seen in one key only is not taken for a label: every label the tool writes has
+        // several keys, and a foreign key that merely ends like one of the tool's ("ClockOwnKey":
+        // "ClockOwnKe" and Y) would make one up.
+        std::erase_if(keyNames_, [](const auto& named) { return !named.second.several; });
 
         std::vector<FoundName> labels;
         for (int i = 0; i < starLabels_.Size(); ++i)
@@ -167,6 +176,9 @@ class Scanner {
     struct Named {
         std::string spelled;
         std::uint64_t line;
+        std::string firstKey;  // lowered
+        bool several = false;  // a second, different key was seen
+        void Count(const std::string& key) { several = several || key != firstKey; }
     };
 
     // The lengths of the names a lowered key may start with, longest first: each leaves one of
@@ -1288,7 +1300,8 @@ ImportResult Import(const LineSource& source, std::string_view label, FormSettin
     FormSettings read = labelFit.Form();
     labelFit.Notes(result.notUnderstood, "label");
 
-    if (!taskbarLines.empty()) {
+    const bool hasTaskbar = !taskbarLines.empty();
+    if (hasTaskbar) {
         FormSettings taskbarStart;
         if (!unnamed) taskbarStart.taskMain.TaskbarName = names.taskbars.Name(taskbarIndex);
         Fitter taskbarFit(TextSide::Taskbar, taskbarStart, std::move(taskbarLines));
@@ -1301,6 +1314,9 @@ ImportResult Import(const LineSource& source, std::string_view label, FormSettin
         read.taskEvents = t.taskEvents;
         taskbarFit.Notes(result.notUnderstood, "taskbar");
     }
+    // What the file holds is what an update writes back: a taskbar only when the file has one.
+    read.ShowSaveLabel = 1;
+    read.ShowSaveTaskbar = hasTaskbar ? 1 : 0;
     std::stable_sort(result.notUnderstood.begin(), result.notUnderstood.end(),
                      [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
     form = std::move(read);

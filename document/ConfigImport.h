@@ -48,7 +48,8 @@ struct ImportResult {
 
 // Fills form from the lines of label (and from the taskbar block, when the file has one): the
 // module type the lines imply (form's own when they do not tell), every field that the lines
-// give, the defaults for the rest. form changes only when read.
+// give, the defaults for the rest; Show/Save Label set, Show/Save Taskbar set when the file has a
+// taskbar. form changes only when read.
 ImportResult ImportLabel(std::string_view text, std::string_view label, FormSettings& form);
 ImportResult ImportLabelFromFile(const std::string& path, std::string_view label,
                                  FormSettings& form);

@@ -519,7 +519,8 @@ TEST_F(ConfigFileImportTest, AFileReadInPiecesGivesWhatItsTextGives) {
 
 TEST_F(ConfigFileImportTest, WhatCannotBeReadSaysWhy) {
     const std::string rc = Write("a.rc", "*Label Clock\nClockX \"1\"\n");
-    const std::string nul = Write("nul.rc", std::string("*Label Clock\n\0\n", 15));
+    // Not "nul.rc": on Windows that name is the null device, whatever the extension.
+    const std::string nul = Write("zero-bytes.rc", std::string("*Label Clock\n\0\n", 15));
     struct Case {
         std::string path, label, problem;
     };
