@@ -66,9 +66,38 @@ std::optional<std::string> ChooseLabel(QWidget* parent, const QString& file,
 
 QStringList UpdateDiffLines(const UpdatePlan& plan) {
     const int width = NumberWidth(plan);
+    const std::vector<NumberedLine>& before = plan.removed;
+    const std::vector<NumberedLine>& after = plan.added;
+    const std::size_t n = before.size(), m = after.size();
     QStringList lines;
-    for (const NumberedLine& line : plan.removed) lines << Numbered('-', line.number, line.text, width);
-    for (const NumberedLine& line : plan.added) lines << Numbered('+', line.number, line.text, width);
+    // The longest run of lines both keep, so that only what changes is marked; a block too large
+    // for that is shown whole, removed then added.
+    if (n * m > 4'000'000) {
+        for (const NumberedLine& line : before) lines << Numbered('-', line.number, line.text, width);
+        for (const NumberedLine& line : after) lines << Numbered('+', line.number, line.text, width);
+        return lines;
+    }
+    std::vector<std::uint32_t> kept((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& {
+        return kept[i * (m + 1) + j];
+    };
+    for (std::size_t i = n; i-- > 0;)
+        for (std::size_t j = m; j-- > 0;)
+            at(i, j) = before[i].text == after[j].text ? at(i + 1, j + 1) + 1
+                                                       : std::max(at(i + 1, j), at(i, j + 1));
+    std::size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && before[i].text == after[j].text) {
+            lines << Numbered(' ', after[j].number, after[j].text, width);
+            ++i, ++j;
+        } else if (i < n && (j == m || at(i + 1, j) >= at(i, j + 1))) {
+            lines << Numbered('-', before[i].number, before[i].text, width);
+            ++i;
+        } else {
+            lines << Numbered('+', after[j].number, after[j].text, width);
+            ++j;
+        }
+    }
     return lines;
 }
 
@@ -82,8 +111,8 @@ bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan)
             ? QString("%1 holds no lines of this label yet: %2 lines will be appended.")
                   .arg(file)
                   .arg(plan.added.size())
-            : QString("In %1, %2 lines will be replaced by %3 lines; every other line stays as "
-                      "it is.")
+            : QString("In %1, the %2 lines of this label will be replaced by %3 lines (marked - "
+                      "and +); every other line stays as it is.")
                   .arg(file)
                   .arg(plan.removed.size())
                   .arg(plan.added.size());
@@ -103,6 +132,7 @@ bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan)
     const QColor removed(220, 60, 60, 70), added(60, 170, 60, 70);
     QList<QTextEdit::ExtraSelection> marks;
     for (QTextBlock block = diff->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith('-') && !block.text().startsWith('+')) continue;
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(block);
         mark.format.setBackground(block.text().startsWith('-') ? removed : added);

@@ -20,5 +20,6 @@ std::optional<std::string> ChooseLabel(QWidget* parent, const QString& file,
 // true when the user chose Update.
 bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan);
 
-// The diff as text lines, "-  12  old line" and "+  12  new line", in the order shown.
+// The diff as text lines: "-  12  old line", "+  12  new line", and "   13  kept line" for a line
+// the update removes and puts back as it was; in the order shown.
 QStringList UpdateDiffLines(const UpdatePlan& plan);

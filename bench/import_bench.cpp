@@ -26,7 +26,8 @@ using bench::Median;
 using bench::MsSince;
 using bench::RunMs;
 
-// The tool's own block for a label named name, with a few settings away from the defaults.
+// The tool's own block for a label named name, of about a hundred lines: the text and event
+// boxes filled, as a themer's label has them.
 std::string LabelBlock(const std::string& name) {
     FormSettings form;
     form.ModuleType = "Tessel";
@@ -34,6 +35,14 @@ std::string LabelBlock(const std::string& name) {
     form.labelMain.X = "10";
     form.labelMain.Width = "200";
     form.labelMain.AlwaysOnTop = 1;
+    for (std::string* text : {&form.labelText.Text, &form.labelText.Tooltip,
+                              &form.labelEvents.OnLeftClick, &form.labelEvents.OnRightClick,
+                              &form.labelEvents.OnEnter, &form.labelEvents.OnLeave})
+        *text = "!execute [" + name + "]";
+    form.labelRegions.UseLabelRegions = 1;
+    for (int i = 0; i < 60; ++i)
+        form.labelRegions.RegionLines += "*" + name + "OnLeftClickRegion  0 " +
+                                         std::to_string(i) + " 0 10 !about\r\n";
     return AssembleLabelText(form);
 }
 

@@ -85,8 +85,11 @@ TEST_F(ConfigFileOpenUpdate, TheChosenLabelFillsThePagesAndUpdatingReplacesOnlyI
     window.findChild<QAction*>("UpdateInConfigFile")->trigger();
     ASSERT_TRUE(cancel->answered);
     EXPECT_EQ(Read(path), before);
-    EXPECT_TRUE(shown.contains(QRegularExpression(R"(^- +\d+  DateX "2"$)"))) << shown.join('\n').toStdString();
-    EXPECT_TRUE(shown.contains(QRegularExpression(R"(^\+ +\d+  DateX "42"$)")));
+    // Only the changed line is marked; the others are shown as kept.
+    EXPECT_EQ(shown.filter(QRegularExpression("^[-+]")),
+              QStringList({R"(- 24  DateX "2")", R"(+ 24  DateX "42")"}))
+        << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.contains(R"(  25  DateY "")"));
 
     std::shared_ptr<gui::SeenDialog> done;
     auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
