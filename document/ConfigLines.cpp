@@ -10,6 +10,7 @@
 #include "document/LabelDocument.h"
 #include "document/LineBreaks.h"
 #include "document/SettingCharacters.h"
+#include "document/SettingText.h"
 #include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
 
@@ -299,21 +300,6 @@ constexpr std::string_view kLearnLabel = "Qz7Label";
 constexpr std::string_view kLearnTaskbar = "Qz7Bar";
 constexpr std::array<std::string_view, 5> kModuleTypes{"Tessel", "TesselLight",
                                                        "TesselLight+Plinth", "Plinth", "Dockline"};
-
-std::vector<std::string_view> CrLfLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 enum class Where { None, Comment, Label, LabelList, Desktop, Fixed, Star, Taskbar };
 struct Learnt {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "document/LabelDocument.h"
+#include "document/SettingText.h"
 #include "document/TaskbarDocument.h"
 
 namespace {
@@ -13,37 +14,21 @@ namespace {
 constexpr std::array<std::string_view, 4> kLabelModuleTypes{"Tessel", "TesselLight",
                                                             "TesselLight+Plinth", "Plinth"};
 
-// Split at CR LF.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 // Lines that one text has and the other has not, as many times as they differ.
 struct Changed {
     std::vector<std::string> added, removed;
 };
 Changed ChangedLines(const std::string& before, const std::string& after) {
     std::map<std::string_view, int> count;
-    for (std::string_view line : Lines(before)) --count[line];
-    for (std::string_view line : Lines(after)) ++count[line];
+    for (std::string_view line : CrLfLines(before)) --count[line];
+    for (std::string_view line : CrLfLines(after)) ++count[line];
     Changed changed;
-    for (std::string_view line : Lines(after))
+    for (std::string_view line : CrLfLines(after))
         if (count[line] > 0) {
             --count[line];
             changed.added.emplace_back(line);
         }
-    for (std::string_view line : Lines(before))
+    for (std::string_view line : CrLfLines(before))
         if (count[line] < 0) {
             ++count[line];
             changed.removed.emplace_back(line);
@@ -69,7 +54,7 @@ std::string_view SectionTitle(std::string_view line) {
 // The title of the last section that starts before the line that begins with the probe.
 std::string SectionOfProbe(std::string_view text) {
     std::string_view title;
-    for (std::string_view line : Lines(text)) {
+    for (std::string_view line : CrLfLines(text)) {
         if (line.starts_with(kKeyProbe)) break;
         if (const std::string_view t = SectionTitle(line); !t.empty()) title = t;
     }
@@ -241,7 +226,7 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
         if (found.lines)
             inText = !std::get<std::string>(now).empty();
         else
-            for (std::string_view line : Lines(base))
+            for (std::string_view line : CrLfLines(base))
                 if (LineKey(line, prefixes) == found.key) inText = true;
         hint.written = inText && query.shown;
         using Why = KeyFound::Why;

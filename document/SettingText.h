@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Line builder for generated setting text. Every line it appends ends with CR LF, in memory as on
 // disk; nothing appended is ever changed or removed.
@@ -36,4 +37,21 @@ inline std::string LabelSectionComment(std::string_view title) {
 }
 inline std::string TaskbarSectionComment(std::string_view title) {
     return "; --------------" + std::string(title) + "--------------";
+}
+
+// The lines of a text whose lines end with CR LF, without their line ends; a last line without one
+// counts as a line.
+inline std::vector<std::string_view> CrLfLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }
