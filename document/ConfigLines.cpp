@@ -669,17 +669,7 @@ bool IsList(FieldId field) {
 
 std::string_view Classifier::Title(std::string_view line) {
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
-    if (!line.starts_with(';')) return {};
-    line.remove_prefix(1);
-    // Rules and the notes inside a section have nothing or a blank next to their dashes.
-    if (line.starts_with(" -")) {
-        const std::size_t from = line.find_first_not_of('-', 1);
-        const std::size_t to = line.find_last_not_of('-');
-        if (from == std::string_view::npos || to + 1 == line.size()) return {};
-        line = line.substr(from, to + 1 - from);
-    }
-    if (line.empty() || line.front() == ' ' || line.back() == ' ') return {};
-    return line;
+    return SectionTitle(line);
 }
 
 LineClass Classifier::Classify(std::string_view line) const {

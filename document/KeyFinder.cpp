@@ -36,21 +36,6 @@ Changed ChangedLines(const std::string& before, const std::string& after) {
     return changed;
 }
 
-// The title of a section's comment line: ";Title" or "; ----Title----". Rules and the notes
-// inside a section (the shortcut file's warning) have nothing or a blank next to their dashes.
-std::string_view SectionTitle(std::string_view line) {
-    if (!line.starts_with(';')) return {};
-    line.remove_prefix(1);
-    if (line.starts_with(" -")) {
-        const std::size_t from = line.find_first_not_of('-', 1);
-        const std::size_t to = line.find_last_not_of('-');
-        if (from == std::string_view::npos || to + 1 == line.size()) return {};
-        line = line.substr(from, to + 1 - from);
-    }
-    if (line.empty() || line.front() == ' ' || line.back() == ' ') return {};
-    return line;
-}
-
 // The title of the last section that starts before the line that begins with the probe.
 std::string SectionOfProbe(std::string_view text) {
     std::string_view title;
@@ -158,6 +143,19 @@ void Take(KeyFound& hint, const Found& found, bool clearBox) {
     hint.section = found.section;
 }
 }  // namespace
+
+std::string_view SectionTitle(std::string_view line) {
+    if (!line.starts_with(';')) return {};
+    line.remove_prefix(1);
+    if (line.starts_with(" -")) {
+        const std::size_t from = line.find_first_not_of('-', 1);
+        const std::size_t to = line.find_last_not_of('-');
+        if (from == std::string_view::npos || to + 1 == line.size()) return {};
+        line = line.substr(from, to + 1 - from);
+    }
+    if (line.empty() || line.front() == ' ' || line.back() == ' ') return {};
+    return line;
+}
 
 std::string SideText(const FormSettings& form, TextSide side) {
     return side == TextSide::Label ? AssembleLabelText(form) : AssembleTaskbarText(form);

@@ -23,6 +23,11 @@ std::string SideText(const FormSettings& form, TextSide side);
 // What stands before the side's keys: the label name and the desktop prefix, or the taskbar prefix.
 std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side);
 
+// The title of a section's comment line: ";Title" or "; ----Title----"; empty for any other line.
+// Rules and the notes inside a section (the shortcut file's warning) have nothing or a blank next
+// to their dashes, and are no titles.
+std::string_view SectionTitle(std::string_view line);
+
 // The key of a setting line: up to the first blank after any of the prefixes; empty for comments
 // and empty lines.
 std::string_view LineKey(std::string_view line, const std::vector<std::string>& prefixes);
