@@ -23,6 +23,7 @@
 #include <chrono>
 
 #include "app/CAboutDlg.h"
+#include "app/CFindBar.h"
 #include "app/CLivePreview.h"
 #include "app/CShowSettingsDlg.h"
 #include "app/ConfigFileDialogs.h"
@@ -142,6 +143,10 @@ void CConfigToolDlg::CreateControls() {
     file->addAction("&Update In Configuration File", this, &CConfigToolDlg::UpdateInConfigFile)
         ->setObjectName("UpdateInConfigFile");
     setAcceptDrops(true);
+    // Alt+E is Show Settings'.
+    QMenu* edit = menu->addMenu("E&dit");
+    finder_ = new CFindBar(*this);
+    edit->addAction(finder_->FindAction());
     view_ = menu->addMenu("&View");
     QMenu* help = menu->addMenu("&Help");
     help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
@@ -149,6 +154,7 @@ void CConfigToolDlg::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addLayout(top);
+    layout->addWidget(finder_);  // shown by Ctrl+F, above the tabs
     auto* tabsHolder = new QWidget(this);
     tabs->setContentsMargins(0, 0, 0, 0);
     tabsHolder->setLayout(tabs);

@@ -14,6 +14,7 @@
 #include "pages/ControlBinder.h"
 #include "pages/PageRoster.h"
 
+class CFindBar;
 class CLivePreview;
 class QMenu;
 class QSplitter;
@@ -150,4 +151,5 @@ class CConfigToolDlg : public QDialog, public HintSource {
     QSplitter* split_ = nullptr;  // the tabs above, the live preview below
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;
+    CFindBar* finder_ = nullptr;
 };

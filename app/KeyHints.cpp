@@ -1,7 +1,5 @@
 #include "app/KeyHints.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -19,17 +17,13 @@ QString Shown(const FieldValue& value, bool check) {
     return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
 }
 
-// What a user calls a check box: its caption; for a box without one the name the page gives it
-// for screen readers, else the title of its group.
+// What a user calls a check box: the name its page declares for it (its caption; for a box
+// without one the name it has for screen readers). Read from the declaration, so that no page
+// makes its widgets to say so.
 QString CheckCaption(CPage* page, int id) {
-    auto* box = qobject_cast<QCheckBox*>(page->Control(id));
-    if (!box) return QString::number(id);
-    QString caption = box->text().remove(QLatin1Char('&')).trimmed();
-    if (caption.isEmpty()) caption = box->accessibleName().trimmed();
-    for (QWidget* up = box->parentWidget(); caption.isEmpty() && up; up = up->parentWidget())
-        if (auto* group = qobject_cast<QGroupBox*>(up))
-            caption = group->title().remove(QLatin1Char('&')).trimmed();
-    return caption.isEmpty() ? QStringLiteral("check box %1").arg(id) : caption;
+    for (const ControlBinder::BoundField& bound : page->BoundFields())
+        if (bound.id == id && !bound.name.trimmed().isEmpty()) return bound.name.trimmed();
+    return QStringLiteral("check box %1").arg(id);
 }
 
 // A check box of a page, found again by its field.

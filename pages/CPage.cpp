@@ -96,9 +96,65 @@ QWidget* CPage::Control(int id) {
     return binder_.Control(id);
 }
 
-void CPage::EnableControl(int id, bool enable) {
+void CPage::EnableControl(int id, bool enable, const QString& why) {
     BuildControls();
     binder_.Enable(id, enable);
+    if (enable || why.isEmpty())
+        whyOff_.erase(id);
+    else
+        whyOff_[id] = why;
+}
+
+QString CPage::WhyOff(int id) const {
+    const auto found = whyOff_.find(id);
+    return found == whyOff_.end() ? QString() : found->second;
+}
+
+QString CPage::BoxState(const int& box, bool set) {
+    Record();
+    const QString name = binder_.NameOfField(&box);
+    return set ? name : name + " clear";
+}
+
+QString CPage::Needs(const int& box, bool set) {
+    return "needs " + BoxState(box, set);
+}
+
+QString CPage::Needs(const int& box, bool set, const int& orBox, bool orSet) {
+    return "needs " + BoxState(box, set) + " or " + BoxState(orBox, orSet);
+}
+
+namespace {
+// Hidden by the page (ShowControl), itself or a holder: widgets made while the page is hidden
+// count as shown, as they will be with the page.
+bool HiddenIn(const QWidget* control, const QWidget* page) {
+    for (const QWidget* w = control; w && w != page; w = w->parentWidget())
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+    return false;
+}
+}  // namespace
+
+QString CPage::Reveal(int id) {
+    QWidget* control = Control(id);
+    if (!control) return {};
+    if (HiddenIn(control, this)) {
+        const QString why = ShowSetOf(id);
+        if (HiddenIn(control, this)) return why.isEmpty() ? "hidden on its page" : why;
+    }
+    if (!control->isEnabled()) {
+        const QString why = WhyOff(id);
+        return why.isEmpty() ? "greyed on its page" : why;
+    }
+    return {};
+}
+
+void CPage::ScrollTo(int id) {
+    QWidget* control = Control(id);
+    if (!control) return;
+    // Just shown, the page may not have laid out its rows yet.
+    if (layout()) layout()->activate();
+    if (content_->layout()) content_->layout()->activate();
+    scroll_->ensureWidgetVisible(control);
 }
 
 void CPage::ShowControl(int id, bool show) {
@@ -167,7 +223,11 @@ ControlRows& CPage::MakeRows(QWidget* holder) {
 }
 
 ControlRows& CPage::Group(const QString& title) {
-    if (state_ != State::Built) return RecordingRows();
+    if (state_ != State::Built) {
+        ControlRows& rows = RecordingRows();
+        rows.SetFallbackName(title);
+        return rows;
+    }
     auto* box = new QGroupBox(title, content_);
     ControlRows& rows = AddRows(box);
     rows.SetFallbackName(title);  // names a box that has no caption of its own

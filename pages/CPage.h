@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <memory>
 
 #include "pages/ControlBinder.h"
@@ -47,7 +48,11 @@ class CPage : public QWidget {
 
     // Control access makes the widgets first.
     QWidget* Control(int id);
-    void EnableControl(int id, bool enable);
+    // why: what switched the control off, in a few words ("needs Set Desktop"); kept until the
+    // control is switched on or off again.
+    void EnableControl(int id, bool enable, const QString& why = {});
+    // Why the control is greyed, as its page last said; empty when it did not say.
+    QString WhyOff(int id) const;
     void ShowControl(int id, bool show);
     bool IsChecked(int id);
     void SetChecked(int id, bool checked);
@@ -73,6 +78,19 @@ class CPage : public QWidget {
     // The control bound to field, or nullptr; makes the widgets.
     QWidget* ControlOf(const void* field);
 
+    // Leads the user to control id: makes the widgets and shows the set that holds the control
+    // as the user would choose it. Empty when the control can take the focus now; otherwise why
+    // not, in a few words ("needs Use Active Button").
+    QString Reveal(int id);
+    // Scrolls the shown page so that control id is in view.
+    void ScrollTo(int id);
+
+    // "needs Moveable", "needs Ghosted Image clear": what a check box of this page must be for
+    // something it switches, in the box's own words.
+    QString Needs(const int& box, bool set = true);
+    // "needs Use Colors Instead Of Images or Use Alpha Map clear"
+    QString Needs(const int& box, bool set, const int& orBox, bool orSet);
+
   signals:
     // The page has just made its widgets.
     void ControlsBuilt();
@@ -84,6 +102,10 @@ class CPage : public QWidget {
     // The page's opening steps, right after its widgets were made; by default the fields are put
     // into the controls.
     virtual void OpenPage() { PutFields(); }
+
+    // A control hidden because another set of controls shares its cells: show its set as the
+    // user would; empty when it shows now, else why it cannot.
+    virtual QString ShowSetOf(int /*id*/) { return {}; }
 
     // For pages with many lists and boxes side by side: the lists share the width instead of each
     // asking for its longest item, and rows and group frames sit close.
@@ -112,6 +134,8 @@ class CPage : public QWidget {
   private:
     enum class State { Empty, Recording, Recorded, Built };
     void Record();
+    // "Moveable", "Ghosted Image clear"
+    QString BoxState(const int& box, bool set);
     ControlRows& AddRows(QWidget* holder);
     ControlRows& MakeRows(QWidget* holder);
     ControlRows& RecordingRows();
@@ -124,4 +148,5 @@ class CPage : public QWidget {
     QHBoxLayout* columns_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     std::vector<std::unique_ptr<ControlRows>> rows_;
+    std::map<int, QString> whyOff_;
 };

@@ -86,23 +86,21 @@ void ControlBinder::Reset(bool recording) {
 QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style,
                             QStringList items) {
     if (widget) widget->setObjectName(QString::number(id));
-    bindings_.push_back({id, kind, widget, field, style, std::move(items)});
+    bindings_.push_back({id, kind, widget, field, style, std::move(items), nullptr, {}, {}, {}});
     return widget;
 }
 
 QCheckBox* ControlBinder::Check(int id, const QString& caption, int& field) {
-    if (recording_) return Add(id, Kind::Check, nullptr, &field), nullptr;
-    auto* box = new QCheckBox(caption, owner_);
-    box->setAccessibleName(Spoken(caption));
+    auto* box = recording_ ? nullptr : new QCheckBox(caption, owner_);
     Add(id, Kind::Check, box, &field);
+    Name(id, Spoken(caption));
     return box;
 }
 
 QRadioButton* ControlBinder::Radio(int id, const QString& caption) {
-    if (recording_) return Add(id, Kind::Radio, nullptr, std::monostate{}), nullptr;
-    auto* radio = new QRadioButton(caption, owner_);
-    radio->setAccessibleName(Spoken(caption));
+    auto* radio = recording_ ? nullptr : new QRadioButton(caption, owner_);
     Add(id, Kind::Radio, radio, std::monostate{});
+    Name(id, Spoken(caption));
     return radio;
 }
 
@@ -161,24 +159,54 @@ QComboBox* ControlBinder::DropList(int id, std::string& field, const ComboItems&
 }
 
 QPushButton* ControlBinder::Button(int id, const QString& caption) {
-    if (recording_) return Add(id, Kind::Button, nullptr, std::monostate{}), nullptr;
-    auto* button = new QPushButton(caption, owner_);
-    button->setAutoDefault(false);  // Enter presses no button anywhere
-    button->setDefault(false);
-    button->setAccessibleName(Spoken(caption));
+    QPushButton* button = nullptr;
+    if (!recording_) {
+        button = new QPushButton(caption, owner_);
+        button->setAutoDefault(false);  // Enter presses no button anywhere
+        button->setDefault(false);
+    }
     Add(id, Kind::Button, button, std::monostate{});
+    Name(id, Spoken(caption));
     return button;
 }
 
 QLabel* ControlBinder::Caption(int id, const QString& text) {
-    if (recording_) return nullptr;
-    auto* label = new QLabel(text, owner_);
-    if (Binding* b = Find(id)) {
+    Binding* b = Find(id);
+    auto* label = recording_ ? nullptr : new QLabel(text, owner_);
+    if (b) {
         b->caption = label;
-        label->setBuddy(b->widget);
-        b->widget->setAccessibleName(Spoken(text.trimmed()));
+        if (label) label->setBuddy(b->widget);
+        Name(id, Spoken(text.trimmed()));
     }
     return label;
+}
+
+void ControlBinder::Name(int id, const QString& name) {
+    Binding* b = Find(id);
+    if (!b) return;
+    b->name = name;
+    if (b->widget) b->widget->setAccessibleName(name);
+}
+
+QString ControlBinder::NameOf(int id) const {
+    const Binding* b = Find(id);
+    return b ? b->name : QString();
+}
+
+QString ControlBinder::NameOfField(const void* field) const {
+    for (const Binding& b : bindings_) {
+        const auto* number = std::get_if<int*>(&b.field);
+        const auto* text = std::get_if<std::string*>(&b.field);
+        if ((number && *number == field) || (text && *text == field)) return b.name;
+    }
+    return {};
+}
+
+void ControlBinder::Place(int id, const QString& group, const QString& set) {
+    if (Binding* b = Find(id)) {
+        b->group = group;
+        b->set = set;
+    }
 }
 
 void ControlBinder::OnClick(int id, std::function<void()> handler) {
@@ -293,9 +321,10 @@ void ControlBinder::PutFields() {
 }
 
 ControlBinder::Binding* ControlBinder::Find(int id) {
-    auto it = std::find_if(bindings_.begin(), bindings_.end(),
+    // From the back: while a page declares its controls, the one asked for was declared last.
+    auto it = std::find_if(bindings_.rbegin(), bindings_.rend(),
                            [id](const Binding& b) { return b.id == id; });
-    return it == bindings_.end() ? nullptr : &*it;
+    return it == bindings_.rend() ? nullptr : &*it;
 }
 
 const ControlBinder::Binding* ControlBinder::Find(int id) const {
@@ -340,6 +369,7 @@ std::vector<ControlBinder::BoundField> ControlBinder::BoundFields() const {
     std::vector<BoundField> fields;
     for (const Binding& b : bindings_)
         if (!std::holds_alternative<std::monostate>(b.field))
-            fields.push_back({b.id, b.field, b.style, b.items, b.kind == Kind::Edit});
+            fields.push_back(
+                {b.id, b.field, b.style, b.items, b.kind == Kind::Edit, b.name, b.group, b.set});
     return fields;
 }

@@ -60,8 +60,18 @@ class ControlBinder {
     // Drop-down list: choose only.
     QComboBox* DropList(int id, std::string& field, const ComboItems& items);
     QPushButton* Button(int id, const QString& caption);
-    // A caption label for a control; it is greyed and hidden together with the control.
+    // A caption label for a control; it is greyed and hidden together with the control. It names
+    // the control for screen readers.
     QLabel* Caption(int id, const QString& text);
+    // The name a screen reader gives the control; kept while recording too, so that tools can
+    // read what a page calls its controls without making them.
+    void Name(int id, const QString& name);
+    QString NameOf(int id) const;
+    // The name of the control bound to field; empty when none is.
+    QString NameOfField(const void* field) const;
+    // Where the control stands: the title of its group box, and the set it belongs to when sets
+    // of controls share cells (a button state's); either may be empty.
+    void Place(int id, const QString& group, const QString& set);
 
     void OnClick(int id, std::function<void()> handler);
     void OnActivated(int id, std::function<void()> handler);
@@ -87,6 +97,9 @@ class ControlBinder {
         EditStyle style;
         QStringList items;  // a combo box's list
         bool edit;          // a one-line edit box
+        QString name;       // what a screen reader calls it (its caption, as a rule)
+        QString group;      // the title of its group box
+        QString set;        // the set of controls it belongs to, when sets share cells
         // The bound field's address, to compare with a field of the form.
         const void* Address() const {
             if (auto* number = std::get_if<int*>(&field)) return *number;
@@ -107,6 +120,7 @@ class ControlBinder {
         EditStyle style;
         QStringList items;  // a combo box's list, in the order shown
         QLabel* caption = nullptr;
+        QString name, group, set;
     };
 
     QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {},

@@ -16,37 +16,41 @@ ControlRows& ControlRows::Row() {
 }
 
 ControlRows& ControlRows::Place(int id, QWidget* widget, const QString& caption) {
+    // The same steps with a grid or without one, so that a recorded control gets the name it
+    // would have on the page.
     lastId_ = id;
-    if (!grid_) return *this;  // recording: the binder keeps the declaration, no widgets
+    binder_.Place(id, fallbackName_, set_);
     if (!caption.isEmpty()) {
         QLabel* label = binder_.Caption(id, caption);
-        grid_->addWidget(label, row_, column_++);
-    } else if (widget->accessibleName().isEmpty()) {
-        NameUncaptioned(widget);
+        if (grid_) grid_->addWidget(label, row_, column_);
+        ++column_;
+    } else if (binder_.NameOf(id).isEmpty()) {
+        NameUncaptioned(id);
     }
-    lastId_ = id;
     last_ = widget;
+    placed_ = true;
     lastRow_ = row_;
     lastColumn_ = column_;
     lastButton_.clear();
-    grid_->addWidget(widget, row_, column_++);
+    if (grid_) grid_->addWidget(widget, row_, column_);
+    ++column_;
     return *this;
 }
 
-void ControlRows::NameUncaptioned(QWidget* box) {
-    if (!lastButton_.isEmpty() && lastRow_ == row_) return box->setAccessibleName(lastButton_);
+void ControlRows::NameUncaptioned(int id) {
+    if (!lastButton_.isEmpty() && lastRow_ == row_) return binder_.Name(id, lastButton_);
     const auto note = notes_.find(column_);
     if (note != notes_.end() && note->second.first == row_ - 1)
-        box->setAccessibleName(note->second.second);
+        binder_.Name(id, note->second.second);
     else
-        box->setAccessibleName(fallbackName_);
-    unnamedBox_ = box;  // a button right after it names it better
+        binder_.Name(id, fallbackName_);
+    unnamedBox_ = id;  // a button right after it names it better
 }
 
 void ControlRows::NameByButton(const QString& caption) {
-    if (unnamedBox_ && lastRow_ == row_ && last_ == unnamedBox_)
-        unnamedBox_->setAccessibleName(caption);
-    unnamedBox_ = nullptr;
+    if (unnamedBox_ && lastRow_ == row_ && lastId_ == unnamedBox_)
+        binder_.Name(unnamedBox_, caption);
+    unnamedBox_ = 0;
 }
 
 ControlRows& ControlRows::Check(int id, const QString& caption, int& field) {
@@ -79,23 +83,26 @@ ControlRows& ControlRows::DropList(int id, const QString& caption, std::string& 
 
 ControlRows& ControlRows::Button(int id, const QString& caption) {
     QPushButton* button = binder_.Button(id, caption);
-    const QString name = button ? button->accessibleName() : QString();  // without its mnemonic
-    if (grid_) NameByButton(name);
+    const QString name = binder_.NameOf(id);  // without its mnemonic
+    NameByButton(name);
     Place(id, button, {});
     lastButton_ = name;
     return *this;
 }
 
 ControlRows& ControlRows::Note(const QString& text) {
-    if (!grid_) return *this;
-    auto* label = new QLabel(text, grid_->parentWidget());
-    label->setTextFormat(Qt::PlainText);  // a note may quote markup, "<b>" shows as typed
-    label->setWordWrap(true);
-    grid_->addWidget(label, row_, column_++);
+    QLabel* label = nullptr;
+    if (grid_) {
+        label = new QLabel(text, grid_->parentWidget());
+        label->setTextFormat(Qt::PlainText);  // a note may quote markup, "<b>" shows as typed
+        label->setWordWrap(true);
+        grid_->addWidget(label, row_, column_);
+    }
     last_ = label;
+    placed_ = true;
     lastId_ = 0;
     lastRow_ = row_;
-    lastColumn_ = column_ - 1;
+    lastColumn_ = column_++;
     notes_[lastColumn_] = {row_, text};
     lastButton_.clear();
     return *this;
@@ -123,11 +130,12 @@ ControlRows& ControlRows::ColumnStretch(int column, int stretch) {
 }
 
 ControlRows& ControlRows::Span(int cells) {
-    if (last_) {
+    if (!placed_) return *this;
+    if (grid_ && last_) {
         grid_->removeWidget(last_);
         grid_->addWidget(last_, lastRow_, lastColumn_, 1, cells);
-        column_ = lastColumn_ + cells;
     }
+    column_ = lastColumn_ + cells;
     return *this;
 }
 
@@ -142,7 +150,15 @@ ControlRows& ControlRows::Activated(std::function<void()> handler) {
 }
 
 ControlRows& ControlRows::Name(const QString& name) {
-    if (last_) last_->setAccessibleName(name);
-    if (last_ == unnamedBox_) unnamedBox_ = nullptr;
+    if (lastId_)
+        binder_.Name(lastId_, name);
+    else if (last_)
+        last_->setAccessibleName(name);
+    if (lastId_ == unnamedBox_) unnamedBox_ = 0;
+    return *this;
+}
+
+ControlRows& ControlRows::InSet(const QString& name) {
+    set_ = name;
     return *this;
 }

@@ -13,7 +13,7 @@ class QWidget;
 // Lays out declared controls in rows of a grid. Each call appends cells to the current row; Row()
 // starts the next one. A control with a caption takes two cells (caption, control), anything else
 // one, so that captions and boxes line up in columns across rows. Without a grid the rows only
-// declare: the binder records each control's field and rules, and no widget is made.
+// declare: the binder records each control's field, rules and name, and no widget is made.
 class ControlRows {
   public:
     ControlRows(ControlBinder& binder, QGridLayout* grid) : binder_(binder), grid_(grid) {}
@@ -49,11 +49,14 @@ class ControlRows {
     // What a box without a caption is called when nothing in its row or above it names it (the
     // title of the group around the rows).
     void SetFallbackName(const QString& name) { fallbackName_ = name; }
+    // The controls declared next belong to the named set of controls that share these cells (a
+    // button state's); an empty name ends the sets. Tells apart controls whose captions repeat.
+    ControlRows& InSet(const QString& name);
 
   private:
     ControlRows& Place(int id, QWidget* widget, const QString& caption);
     // Gives a box without a caption the name a reader of the page would give it.
-    void NameUncaptioned(QWidget* box);
+    void NameUncaptioned(int id);
     void NameByButton(const QString& caption);
 
     ControlBinder& binder_;
@@ -61,13 +64,15 @@ class ControlRows {
     int row_ = 0;
     int column_ = 0;
     int mark_ = 0;
-    int lastId_ = 0;
+    int lastId_ = 0;  // 0 after a note
     QWidget* last_ = nullptr;
+    bool placed_ = false;  // a control or note was placed
     int lastRow_ = 0, lastColumn_ = 0;
+    QString set_;
     // Accessible names of boxes without a caption: the button beside the box, else the note above
     // it (by grid column), else the group's title.
     QString fallbackName_;
-    QString lastButton_;             // caption of the control placed last, when it was a button
-    QWidget* unnamedBox_ = nullptr;  // a box named only by a guess, waiting for a button after it
+    QString lastButton_;  // caption of the control placed last, when it was a button
+    int unnamedBox_ = 0;  // a box named only by a guess, waiting for a button after it
     std::map<int, std::pair<int, QString>> notes_;  // grid column: row and text of its last note
 };

@@ -1,7 +1,9 @@
 #include "pages/StateSets.h"
 
+#include <QAbstractButton>
 #include <QSizePolicy>
 #include <QWidget>
+#include <algorithm>
 
 #include "pages/CPage.h"
 #include "pages/ControlRows.h"
@@ -15,7 +17,11 @@ void StateSets::DeclareSwitches(ControlRows& rows, int oneForAllBox, const char*
     oneForAllBox_ = oneForAllBox;
     oneForAll_ = &oneForAll;
     switches_.clear();
-    for (const StateSwitch& s : states) switches_.push_back({s.useBox, &s.use, s.modifyRadio});
+    for (const StateSwitch& s : states) {
+        QString name = QString::fromUtf8(s.modifyCaption);
+        if (name.startsWith(QLatin1String("Modify "))) name.remove(0, 7);
+        switches_.push_back({s.useBox, &s.use, s.modifyRadio, name});
+    }
 
     rows.Row().Check(oneForAllBox, caption, oneForAll).Span(4).Click([this] {
         OneForAllClicked();
@@ -56,11 +62,25 @@ void StateSets::Open() {
 void StateSets::EnableSwitches() {
     const bool oneForAll = *oneForAll_ != 0;
     for (const Switch& s : switches_) {
-        page_.EnableControl(s.useBox, !oneForAll);
+        page_.EnableControl(s.useBox, !oneForAll, page_.Needs(*oneForAll_, false));
         // A state that is written can be shown, so a Use box checked before one set served all
         // buttons gets its radio back with the box.
-        page_.EnableControl(s.modifyRadio, !oneForAll && *s.use == 1);
+        page_.EnableControl(s.modifyRadio, !oneForAll && *s.use == 1,
+                            oneForAll ? page_.Needs(*oneForAll_, false) : page_.Needs(*s.use));
     }
+}
+
+QString StateSets::ShowSetOf(int id) {
+    for (std::size_t state = 0; state < sets_.size() && state < switches_.size(); ++state) {
+        if (std::find(sets_[state].begin(), sets_[state].end(), id) == sets_[state].end()) continue;
+        const int radio = switches_[state].modifyRadio;
+        auto* modify = qobject_cast<QAbstractButton*>(page_.Control(radio));
+        if (!modify) return {};
+        if (!modify->isEnabled()) return page_.WhyOff(radio);
+        modify->click();
+        return {};
+    }
+    return {};
 }
 
 void StateSets::OneForAllClicked() {

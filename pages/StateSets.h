@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "pages/ControlRows.h"
+
 class CPage;
-class ControlRows;
 
 // One button state's page-wide switches: its Use box, which decides whether the state is written,
 // and its Modify radio, which shows the state's set.
@@ -45,19 +47,26 @@ class StateSets {
         for (const auto& set : ids) sets_.emplace_back(set.begin(), set.end());
         for (std::size_t state = 0; state < States; ++state) {
             MarkOrGoBack(rows, state);
+            rows.InSet(state < switches_.size() ? switches_[state].name : QString());
             declareSet(state);
         }
+        rows.InSet({});
     }
 
     // The opening look: the first set shown and its Modify radio checked, the switches enabled as
     // the fields say.
     void Open();
 
+    // Shows the set that holds control id by its Modify radio, as the user would; empty when it
+    // shows now, else why it cannot ("needs Use Active Button").
+    QString ShowSetOf(int id);
+
   private:
     struct Switch {
         int useBox;
         int* use;
         int modifyRadio;
+        QString name;  // the state's, as its Modify radio names it: "Active"
     };
 
     static void MarkOrGoBack(ControlRows& rows, std::size_t state);

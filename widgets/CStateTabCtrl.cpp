@@ -34,6 +34,7 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
     page->setParent(this);
     pages_.push_back(page);
     enabled_.push_back(1);
+    whyDisabled_.emplace_back();
     selecting_ = true;
     bar_->insertTab(index, caption);
     selecting_ = false;
@@ -44,7 +45,8 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
     return index;
 }
 
-void CStateTabCtrl::SetTabEnabled(int index, int enabled) {
+void CStateTabCtrl::SetTabEnabled(int index, int enabled, const QString& why) {
+    whyDisabled_.at(index) = enabled ? QString() : why;
     if (enabled_.at(index) == enabled) return;
     enabled_[index] = enabled;
     // A disabled caption is drawn in the grey of disabled text; an invalid colour means the
@@ -56,6 +58,10 @@ void CStateTabCtrl::SetTabEnabled(int index, int enabled) {
 
 int CStateTabCtrl::IsTabEnabled(int index) const {
     return enabled_.at(index);
+}
+
+QString CStateTabCtrl::WhyDisabled(int index) const {
+    return whyDisabled_.at(index);
 }
 
 bool CStateTabCtrl::SelectTab(int index) {

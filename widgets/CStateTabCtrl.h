@@ -18,8 +18,11 @@ class CStateTabCtrl : public QWidget {
 
     // Appends a tab for the page and returns its index. The first page is shown, later ones hidden.
     int InsertPage(QWidget* page, const QString& caption, int image = 0);
-    void SetTabEnabled(int index, int enabled);
+    // why: what switched the tab off, in a few words ("needs Show Icon"); kept while it is off.
+    void SetTabEnabled(int index, int enabled, const QString& why = {});
     Q_INVOKABLE int IsTabEnabled(int index) const;
+    // Why a disabled tab is off, as whoever switched it off said; empty when nobody did.
+    QString WhyDisabled(int index) const;
     // Selects the tab and shows its page; false (and nothing changes) when the tab is disabled.
     Q_INVOKABLE bool SelectTab(int index);
 
@@ -50,6 +53,7 @@ class CStateTabCtrl : public QWidget {
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
     std::vector<int> enabled_;
+    std::vector<QString> whyDisabled_;
     QPoint wheelTurn_;        // parts of a wheel notch not yet turned into a step
     int previous_ = 0;        // the tab that was selected before the user's change
     bool selecting_ = false;  // the program is changing the selection

@@ -131,8 +131,9 @@ void CDesktopPage::OpenPage() {
 }
 
 void CDesktopPage::EnableAll(bool enable) {
+    const QString why = Needs(fields.SetDesktop);
     for (int id : ControlIds())
-        if (id != kSetDesktop) EnableControl(id, enable);
+        if (id != kSetDesktop) EnableControl(id, enable, why);
 }
 
 void CDesktopPage::SetDesktopAction() {
@@ -140,11 +141,16 @@ void CDesktopPage::SetDesktopAction() {
     if (optional != 0 && optional != 1) return;
     ReadControls();
     if (fields.SetDesktop == 1) {
-        // The shadow controls come on only with the shadow; otherwise they stay as they are.
+        // The shadow controls come on only with the shadow; otherwise they stay off.
+        const QString why = Needs(fields.FontShadow);
         for (int id : ControlIds()) {
             const bool shadow = std::find(std::begin(kShadowControls), std::end(kShadowControls),
                                           id) != std::end(kShadowControls);
-            if (id != kSetDesktop && (!shadow || fields.FontShadow == 1)) EnableControl(id, true);
+            if (id == kSetDesktop) continue;
+            if (!shadow || fields.FontShadow == 1)
+                EnableControl(id, true);
+            else
+                EnableControl(id, false, why);
         }
     } else if (optional == 1) {
         EnableAll(false);
@@ -153,7 +159,8 @@ void CDesktopPage::SetDesktopAction() {
 
 void CDesktopPage::OnUseFontShadow() {
     ReadControls();
-    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1);
+    const QString why = Needs(fields.FontShadow);
+    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1, why);
 }
 
 void CDesktopPage::OnSearchConfigFile() {
@@ -175,7 +182,7 @@ void CDesktopPage::ModuleTypeChanged(const std::string& type) {
     PutFields();
     SetDesktopAction();
     if (plinth)
-        for (int id : kTesselDesktopOnly) EnableControl(id, false);
+        for (int id : kTesselDesktopOnly) EnableControl(id, false, "needs Tessel");
 }
 
 void CDesktopPage::DeriveStates() {

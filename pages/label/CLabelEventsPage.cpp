@@ -99,9 +99,12 @@ void CLabelEventsPage::EnableClickEdits(Button button) {
                        : button == Middle ? fields.MiddleSingleClick
                                           : fields.RightSingleClick;
     // Values in disabled edits stay; the section leaves them out.
-    EnableControl(set.up, single == 1);
-    EnableControl(set.down, single == 1);
-    EnableControl(set.twice, single == 0);
+    const int& box = button == Left     ? fields.LeftSingleClick
+                     : button == Middle ? fields.MiddleSingleClick
+                                        : fields.RightSingleClick;
+    EnableControl(set.up, single == 1, Needs(box));
+    EnableControl(set.down, single == 1, Needs(box));
+    EnableControl(set.twice, single == 0, Needs(box, false));
 }
 
 void CLabelEventsPage::ChoosePath() {

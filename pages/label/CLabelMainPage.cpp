@@ -1,8 +1,10 @@
 #include "pages/label/CLabelMainPage.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <algorithm>
 #include <array>
 
 #include "widgets/CStateTabCtrl.h"
@@ -61,10 +63,13 @@ void CLabelMainPage::OpenPage() {
     // wait for the check boxes that switch them on.
     for (State hidden : {Hover, Pressed})
         for (int id : kColourSets[hidden]) ShowControl(id, false);
-    Enable({1050, 1051, 1160, 1161, 1162, 1181, 1136}, false);
-    for (const auto& set : kColourSets) Enable(set, false);
-    Enable(kStateChecks, false);
-    Enable(kConfRadios, false);
+    Enable({1050, 1051, 1160, 1161, 1162}, false, Needs(fields.Moveable));
+    Enable({1181}, false);
+    const QString colours = Needs(fields.UseSolidColors);
+    Enable({1136}, false, colours);
+    for (const auto& set : kColourSets) Enable(set, false, colours);
+    Enable(kStateChecks, false, colours);
+    Enable(kConfRadios, false, colours);
 
     PutFields();
     OnStateCheck(Normal);
@@ -128,8 +133,9 @@ void CLabelMainPage::DeclareControls() {
         for (int row = 0; row < 3; ++row) {
             const ColourRow& c = sets[state][row];
             std::string& field = f.*c.field;
-            colours.Row().Edit(c.edit, {}, field, kColourEdit)
+            colours.InSet(stateCaptions[state]).Row().Edit(c.edit, {}, field, kColourEdit)
                 .Button(c.button, c.caption).Click([this, &field] { PickColourInto(field); });
+            colours.InSet({});
             if (state != Normal) continue;
             const auto rowState = static_cast<State>(row);
             colours.Check(kStateChecks[row], stateCaptions[row], StateField(rowState))
@@ -177,12 +183,12 @@ void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, CPage* animation, C
     textPage_ = text;
 }
 
-void CLabelMainPage::Enable(std::span<const int> ids, bool enable) {
-    for (int id : ids) EnableControl(id, enable);
+void CLabelMainPage::Enable(std::span<const int> ids, bool enable, const QString& why) {
+    for (int id : ids) EnableControl(id, enable, why);
 }
 
-void CLabelMainPage::EnableTab(int tab, bool enable) {
-    if (labelTabs_) labelTabs_->SetTabEnabled(tab, enable ? 1 : 0);
+void CLabelMainPage::EnableTab(int tab, bool enable, const QString& why) {
+    if (labelTabs_) labelTabs_->SetTabEnabled(tab, enable ? 1 : 0, why);
 }
 
 int& CLabelMainPage::StateField(State state) {
@@ -198,12 +204,14 @@ int& CLabelMainPage::StateField(State state) {
 
 void CLabelMainPage::OnMoveable() {
     ReadControls();
-    Enable({1050, 1051, 1160}, fields.Moveable == 1);  // the snap edits keep their state
+    // The snap edits keep their state.
+    Enable({1050, 1051, 1160}, fields.Moveable == 1, Needs(fields.Moveable));
 }
 
 void CLabelMainPage::OnSnapLabel() {
     ReadControls();
-    Enable({1161, 1162}, fields.Moveable == 1 && fields.SnapLabel == 1);
+    Enable({1161, 1162}, fields.Moveable == 1 && fields.SnapLabel == 1,
+           fields.Moveable == 1 ? Needs(fields.SnapLabel) : Needs(fields.Moveable));
 }
 
 void CLabelMainPage::OnTransparencyMode() {
@@ -216,23 +224,25 @@ void CLabelMainPage::OnUseSolidColors() {
     const auto& f = fields;
     const bool solid = f.UseSolidColors == 1;
     if (f.AlphaMap == 1) {
-        EnableTab(kTextTab, solid);
-        EnableTab(kLabelHookTab, solid);
-        Enable(kBorderMethods, solid);
+        EnableTab(kTextTab, solid, ColoursOrNoAlphaMap());
+        EnableTab(kLabelHookTab, solid, ColoursOrNoAlphaMap());
+        Enable(kBorderMethods, solid, ColoursOrNoAlphaMap());
     }
     if (solid) {
         Enable(kColourSets[Normal], true);
         Enable({1136, kConfRadios[Normal], kStateChecks[Normal]}, true);
         if (f.Ghosted == 0) Enable({kStateChecks[Hover], kStateChecks[Pressed]}, true);
     } else {
-        for (const auto& set : kColourSets) Enable(set, false);
-        Enable({1136}, false);
-        Enable(kStateChecks, false);
-        Enable(kConfRadios, false);
+        const QString colours = Needs(f.UseSolidColors);
+        for (const auto& set : kColourSets) Enable(set, false, colours);
+        Enable({1136}, false, colours);
+        Enable(kStateChecks, false, colours);
+        Enable(kConfRadios, false, colours);
     }
-    Enable({1066, 1043, 1041}, !solid);
-    Enable(kImageRows, !solid);
-    Enable(kImageBorders, !solid);
+    const QString images = Needs(f.UseSolidColors, false);
+    Enable({1066, 1043, 1041}, !solid, images);
+    Enable(kImageRows, !solid, images);
+    Enable(kImageBorders, !solid, images);
     PutFields();
 }
 
@@ -240,14 +250,14 @@ void CLabelMainPage::OnAlphaMap() {
     ReadControls();
     const auto& f = fields;
     if (f.AlphaMap == 1) {
-        EnableTab(kLabelHookTab, f.UseSolidColors != 0);
-        Enable(kBorderMethods, f.UseSolidColors != 0);
-        Enable({1181, 1047, 1048, 1016, 1043, 1046}, false);
+        EnableTab(kLabelHookTab, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        Enable(kBorderMethods, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        Enable({1181, 1047, 1048, 1016, 1043, 1046}, false, Needs(f.AlphaMap, false));
     } else {
         // Clearing "Use Colors Instead Of Images" under an alpha map also takes the Text tab away;
         // without the alpha map nothing else would ever give it back.
-        EnableTab(kTextTab, true);
-        EnableTab(kLabelHookTab, true);
+        EnableTab(kTextTab, true, {});
+        EnableTab(kLabelHookTab, true, {});
         EnableControl(1181, f.TransparencyMode != "true");
         Enable({1047, 1048, 1016, 1043, 1046}, true);
         Enable(kBorderMethods, true);
@@ -258,23 +268,24 @@ void CLabelMainPage::OnGhosted() {
     ReadControls();
     const auto& f = fields;
     const bool enable = f.Ghosted != 1;
-    EnableTab(kEventsTab, enable);
-    EnableTab(kRegionsTab, enable);
-    Enable({1014, 1015}, enable);
+    const QString ghosted = Needs(f.Ghosted, false);
+    EnableTab(kEventsTab, enable, ghosted);
+    EnableTab(kRegionsTab, enable, ghosted);
+    Enable({1014, 1015}, enable, ghosted);
     EnableControl(1181, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
     if (f.UseSolidColors == 0) {
-        Enable({1010, 1011, 1012, 1013}, enable);
+        Enable({1010, 1011, 1012, 1013}, enable, ghosted);
     } else {
-        Enable(kColourSets[Hover], enable);
-        Enable(kColourSets[Pressed], enable);
+        Enable(kColourSets[Hover], enable, ghosted);
+        Enable(kColourSets[Pressed], enable, ghosted);
         Enable(
             {kConfRadios[Hover], kConfRadios[Pressed], kStateChecks[Hover], kStateChecks[Pressed]},
-            enable);
+            enable, ghosted);
     }
     if (animationPage_)
-        for (int id : kAnimationHoverFrames) animationPage_->EnableControl(id, enable);
+        for (int id : kAnimationHoverFrames) animationPage_->EnableControl(id, enable, ghosted);
     if (textPage_)
-        for (int id : kTextTooltip) textPage_->EnableControl(id, enable);
+        for (int id : kTextTooltip) textPage_->EnableControl(id, enable, ghosted);
 }
 
 void CLabelMainPage::OnStateCheck(State state) {
@@ -290,9 +301,23 @@ void CLabelMainPage::OnStateCheck(State state) {
         for (State s : {Normal, Hover, Pressed}) SetChecked(kConfRadios[s], s == marked);
     }
     const bool enable = fields.UseSolidColors == 1 && StateField(state) == 1;
-    Enable(kColourSets[state], enable);
-    EnableControl(kConfRadios[state], enable);
+    const QString why =
+        fields.UseSolidColors == 1 ? Needs(StateField(state)) : Needs(fields.UseSolidColors);
+    Enable(kColourSets[state], enable, why);
+    EnableControl(kConfRadios[state], enable, why);
     PutFields();
+}
+
+QString CLabelMainPage::ShowSetOf(int id) {
+    for (State state : {Normal, Hover, Pressed}) {
+        if (std::find(kColourSets[state].begin(), kColourSets[state].end(), id) ==
+            kColourSets[state].end())
+            continue;
+        auto* conf = qobject_cast<QAbstractButton*>(Control(kConfRadios[state]));
+        if (!conf->isEnabled()) return WhyOff(kConfRadios[state]);
+        conf->click();  // as the user shows a state's colours
+    }
+    return {};
 }
 
 void CLabelMainPage::OnConfRadio(State state) {

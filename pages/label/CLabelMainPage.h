@@ -31,6 +31,7 @@ class CLabelMainPage : public CPage {
   protected:
     void DeclareControls() override;
     void OpenPage() override;
+    QString ShowSetOf(int id) override;
 
   private:
     enum State { Normal, Hover, Pressed };
@@ -44,11 +45,16 @@ class CLabelMainPage : public CPage {
     void OnStateCheck(State state);
     void OnConfRadio(State state);
 
-    void Enable(std::span<const int> ids, bool enable);
-    void Enable(std::initializer_list<int> ids, bool enable) {
-        Enable({ids.begin(), ids.size()}, enable);
+    // why: what greys them, for as long as they are off.
+    void Enable(std::span<const int> ids, bool enable, const QString& why = {});
+    void Enable(std::initializer_list<int> ids, bool enable, const QString& why = {}) {
+        Enable({ids.begin(), ids.size()}, enable, why);
     }
-    void EnableTab(int tab, bool enable);
+    void EnableTab(int tab, bool enable, const QString& why);
+    // What the Text and Label Hook tabs need under an alpha map.
+    QString ColoursOrNoAlphaMap() {
+        return Needs(fields.UseSolidColors, true, fields.AlphaMap, false);
+    }
     int& StateField(State state);
 
     CStateTabCtrl* labelTabs_ = nullptr;

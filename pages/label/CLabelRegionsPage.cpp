@@ -57,18 +57,18 @@ void CLabelRegionsPage::DeclareControls() {
             .Click([this, button] { OnAdd(button); })
             .ColumnStretch(7, 1);
     }
-    Area().Row().MultiEdit(1123, {}, f.RegionLines).Span(8);
+    Area().Row().MultiEdit(1123, {}, f.RegionLines).Span(8).Name("Region Lines");
 }
 
 void CLabelRegionsPage::OpenPage() {
-    Control(1123)->setAccessibleName("Region Lines");
     Control(1123)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
     PutFields();
     EnableGroups();
 }
 
 void CLabelRegionsPage::EnableGroups() {
-    for (int id : kGroupControls) EnableControl(id, fields.UseLabelRegions == 1);
+    const QString why = Needs(fields.UseLabelRegions);
+    for (int id : kGroupControls) EnableControl(id, fields.UseLabelRegions == 1, why);
 }
 
 void CLabelRegionsPage::OnUseLabelRegions() {

@@ -95,12 +95,17 @@ void CLabelTextPage::DeclareControls() {
 
 void CLabelTextPage::OpenPage() {
     PutFields();
-    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1);
+    EnableShadowControls();
 }
 
 void CLabelTextPage::OnFontShadow() {
     ReadControls();
-    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1);
+    EnableShadowControls();
+}
+
+void CLabelTextPage::EnableShadowControls() {
+    const QString why = Needs(fields.FontShadow);
+    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1, why);
 }
 
 void CLabelTextPage::OnFontSmoothing() {

@@ -18,5 +18,6 @@ class CLabelTextPage : public CPage {
 
   private:
     void OnFontShadow();
+    void EnableShadowControls();
     void OnFontSmoothing();
 };

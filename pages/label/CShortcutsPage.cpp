@@ -76,7 +76,8 @@ void CShortcutsPage::OpenPage() {
 }
 
 void CShortcutsPage::EnableShortcutControls(bool enable) {
-    for (int id : kSwitched) EnableControl(id, enable);
+    const QString why = Needs(fields.UseShortcut2);
+    for (int id : kSwitched) EnableControl(id, enable, why);
 }
 
 void CShortcutsPage::OnUseShortcut2() {

@@ -137,7 +137,9 @@ void CTaskButtonPage::SolidColorsClicked(std::size_t state) {
 }
 
 void CTaskButtonPage::EnableImageOrColours(std::size_t state) {
-    const bool solid = fields.Sets[state].ButtonUseSolidColors == 1;
-    for (SetControl c : kColourControls) EnableControl(kSets[state][c], solid);
-    for (SetControl c : kImageControls) EnableControl(kSets[state][c], !solid);
+    const int& box = fields.Sets[state].ButtonUseSolidColors;
+    const bool solid = box == 1;
+    const QString colours = Needs(box), images = Needs(box, false);
+    for (SetControl c : kColourControls) EnableControl(kSets[state][c], solid, colours);
+    for (SetControl c : kImageControls) EnableControl(kSets[state][c], !solid, images);
 }

@@ -17,6 +17,7 @@ class CTaskButtonPage : public CPage {
   protected:
     void DeclareControls() override;
     void OpenPage() override;
+    QString ShowSetOf(int id) override { return sets_.ShowSetOf(id); }
 
   private:
     void SolidColorsClicked(std::size_t state);

@@ -124,6 +124,7 @@ void CTaskFontPage::FontShadowClicked(std::size_t state) {
 }
 
 void CTaskFontPage::EnableShadowControls(std::size_t state) {
-    for (SetControl c : kShadowControls)
-        EnableControl(kSets[state][c], fields.Sets[state].FontShadow == 1);
+    const int& shadow = fields.Sets[state].FontShadow;
+    const QString why = Needs(shadow);
+    for (SetControl c : kShadowControls) EnableControl(kSets[state][c], shadow == 1, why);
 }

@@ -16,6 +16,7 @@ class CTaskIconPage : public CPage {
   protected:
     void DeclareControls() override;
     void OpenPage() override;
+    QString ShowSetOf(int id) override { return sets_.ShowSetOf(id); }
 
   private:
     StateSets sets_{*this, StateSets::NormalUse::Cleared};

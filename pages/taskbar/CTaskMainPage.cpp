@@ -179,12 +179,16 @@ void CTaskMainPage::ShowWhole(std::initializer_list<int> ids, const char* sample
 
 void CTaskMainPage::ShowIconClicked() {
     ReadControls();
-    if (taskbarTabs_) taskbarTabs_->SetTabEnabled(kIconSettingsTab, fields.ShowIcon == 1 ? 1 : 0);
+    if (taskbarTabs_)
+        taskbarTabs_->SetTabEnabled(kIconSettingsTab, fields.ShowIcon == 1 ? 1 : 0,
+                                    Needs(fields.ShowIcon));
 }
 
 void CTaskMainPage::ShowTextClicked() {
     ReadControls();
-    if (taskbarTabs_) taskbarTabs_->SetTabEnabled(kFontSettingsTab, fields.ShowText == 1 ? 1 : 0);
+    if (taskbarTabs_)
+        taskbarTabs_->SetTabEnabled(kFontSettingsTab, fields.ShowText == 1 ? 1 : 0,
+                                    Needs(fields.ShowText));
 }
 
 void CTaskMainPage::AutoLinesClicked() {
@@ -204,14 +208,16 @@ void CTaskMainPage::AddRemoveLine() {
 }
 
 void CTaskMainPage::EnableMinButtonEdits() {
-    EnableControl(1218, fields.AutoLines == 1);
-    EnableControl(1219, fields.AutoLines == 1);
+    EnableControl(1218, fields.AutoLines == 1, Needs(fields.AutoLines));
+    EnableControl(1219, fields.AutoLines == 1, Needs(fields.AutoLines));
 }
 
 void CTaskMainPage::EnableImageOrColourControls() {
     const bool solid = fields.UseSolidColors == 1;
-    for (int id : kImageControls) EnableControl(id, !solid);
-    for (int id : kColourControls) EnableControl(id, solid);
+    const QString images = Needs(fields.UseSolidColors, false);
+    const QString colours = Needs(fields.UseSolidColors);
+    for (int id : kImageControls) EnableControl(id, !solid, images);
+    for (int id : kColourControls) EnableControl(id, solid, colours);
 }
 
 void CTaskMainPage::DeriveStates() {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -258,6 +260,31 @@ TEST_F(WindowLayoutTest, WindowFitsTheScreenAndKeepsTabsAndButtonsAtItsMinimumSi
         EXPECT_TRUE(window.rect().contains(InWindow(w))) << id;
     }
     ExpectLaidOutCleanly(&window);
+}
+
+TEST_F(WindowLayoutTest, FindBarAndItsListFitTheWindowAtEverySize) {
+    window.findChild<QAction*>("FindSetting")->trigger();
+    auto* field = window.findChild<QLineEdit*>("FindField");
+    auto* list = window.findChild<QAbstractItemView*>("FindResults");
+    QTest::keyClicks(field, "o");  // hundreds of rows
+    for (const QSize size : {window.size(), window.minimumSizeHint()}) {
+        window.resize(size);
+        QApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(list->isVisible());
+        // Right below the bar and as wide, inside the window, a dozen rows or as many as fit.
+        const QRect bar = InWindow(field->parentWidget());
+        const QRect shown = InWindow(list);
+        EXPECT_EQ(shown.top(), bar.bottom() + 1);
+        EXPECT_EQ(shown.left(), bar.left());
+        EXPECT_EQ(shown.width(), bar.width());
+        EXPECT_TRUE(window.rect().contains(shown));
+        EXPECT_GE(list->viewport()->height(), 4 * list->sizeHintForRow(0));
+        for (int column = 0; column < 4; ++column)
+            EXPECT_GE(list->visualRect(list->model()->index(0, column)).width(),
+                      list->fontMetrics().horizontalAdvance("Main Settings") / 2);
+        ExpectLaidOutCleanly(&window);  // the bar among the window's own controls
+    }
 }
 
 TEST_F(WindowLayoutTest, WheelOverAnUnfocusedBoxScrollsThePageAndKeepsTheValue) {
