@@ -82,10 +82,16 @@ void CConfigToolDlg::CreateControls() {
     saveLabel->setBuddy(path);
     path->setAccessibleName("Save Config File");
     binder_.Button(1001, "&Search");
+    binder_.Name(1001, "Search Config File");  // what it searches, for a screen reader
     binder_.OnClick(1001, [this] { Search(); });
     QComboBox* module = binder_.DropList(
         1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
     module->setAccessibleName("Module");
+    // A screen reader on Linux names a combo box by the label whose buddy it is (the box's own
+    // name is the item it shows); the module box has no caption on screen, so a hidden one.
+    auto* moduleLabel = new QLabel("Module", this);
+    moduleLabel->setBuddy(module);
+    moduleLabel->hide();
     module->setMinimumWidth(180);
     binder_.OnActivated(1262, [this] { ModuleChanged(); });
 

@@ -42,8 +42,9 @@ class ControlRows {
     ControlRows& Span(int cells);  // let it take more cells of its row
     ControlRows& Click(std::function<void()> handler);
     ControlRows& Activated(std::function<void()> handler);
-    // The name a screen reader gives the control, for a box that has no caption, no button beside
-    // it and no note above it to take one from.
+    // The name a screen reader gives the control: for a box that has no caption, no button beside
+    // it and no note above it to take one from, or for a button whose caption alone does not say
+    // what it picks ("Choose Color" beside each of several colour boxes).
     ControlRows& Name(const QString& name);
 
     // What a box without a caption is called when nothing in its row or above it names it (the

@@ -31,7 +31,8 @@ void CLabelEventsPage::DeclareControls() {
     Header()
         .Row().DropList(1061, "On Drop", f.OnDropAction, kDropActions)
               .Edit(1004, {}, f.OnDropPath)
-              .Button(1062, "Choose Path").Click([this] { ChoosePath(); })
+              .Button(1062, "Choose Path").Name("Choose On Drop Path")
+              .Click([this] { ChoosePath(); })
         .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()

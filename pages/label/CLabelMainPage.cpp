@@ -140,7 +140,9 @@ void CLabelMainPage::DeclareControls() {
             const auto rowState = static_cast<State>(row);
             colours.Check(kStateChecks[row], stateCaptions[row], StateField(rowState))
                 .Click([this, rowState] { OnStateCheck(rowState); })
-                .Radio(kConfRadios[row], "Conf.").Click([this, rowState] { OnConfRadio(rowState); });
+                .Radio(kConfRadios[row], "Conf.")
+                .Name(QString("Configure %1 Colors").arg(stateCaptions[row]))
+                .Click([this, rowState] { OnConfRadio(rowState); });
         }
     }
 

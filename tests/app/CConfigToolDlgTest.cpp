@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -62,10 +63,17 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     ASSERT_EQ(icon.size(), QSize(48, 48));
     EXPECT_GT(qAlpha(icon.pixel(24, 24)), 0);
     ASSERT_NE(At<QLineEdit>(1002), nullptr);
-    EXPECT_EQ(At<QPushButton>(1001)->accessibleName(), "Search");
+    EXPECT_EQ(At<QPushButton>(1001)->text(), "&Search");
+    EXPECT_EQ(At<QPushButton>(1001)->accessibleName(), "Search Config File");
     auto* module = At<QComboBox>(1262);
     ASSERT_NE(module, nullptr);
     EXPECT_FALSE(module->isEditable());
+    // On Linux a screen reader names a combo box by the label whose buddy it is.
+    QStringList moduleLabels;
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(module)->relations(QAccessible::Label))
+        moduleLabels << label->text(QAccessible::Name);
+    EXPECT_EQ(moduleLabels, QStringList{"Module"});
     QStringList items;
     for (int i = 0; i < module->count(); ++i) items << module->itemText(i);
     EXPECT_EQ(items,
