@@ -59,7 +59,7 @@ BARE_PICKER = re.compile(
     r"(choose|pick|select|browse|search|open|change|set|edit)?\s*(colou?r|file|path|folder)?"
     r"\s*(\.\.\.|…)?", re.IGNORECASE)
 
-KEY_TAB, KEY_DOWN, KEY_UP = 0xFF09, 0xFF54, 0xFF52
+KEY_TAB, KEY_DOWN, KEY_UP, KEY_SPACE = 0xFF09, 0xFF54, 0xFF52, 0x20
 
 DEADLINE = time.monotonic() + float(os.environ.get("CHECK_SECONDS", "50"))
 
@@ -81,6 +81,14 @@ def wait_for(what, probe, seconds):
         if time.monotonic() > end:
             raise Timeout("timed out waiting for " + what)
         time.sleep(0.03)
+
+
+def soon(probe, seconds):
+    """Whether probe() gives something true within seconds."""
+    try:
+        return wait_for("", probe, seconds)
+    except Timeout:
+        return False
 
 
 def children(acc):
@@ -126,6 +134,16 @@ def refresh(acc):
 
 def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def press_space_on(acc):
+    """Focuses the check box or radio button and presses Space, as a keyboard user does. (Their
+    "Toggle" action changes the box without the click that the pages act on.)"""
+    if not act(acc, "SetFocus"):
+        return False
+    wait_for("the focus on " + acc.get_name(), lambda: (refresh(acc), has(acc, S.FOCUSED))[1], 2)
+    key(KEY_SPACE)
+    return True
 
 
 def labels(acc, roles=(R.LABEL,)):
@@ -224,9 +242,13 @@ def tab_items(tabs):
 
 def open_tab(tabs, index):
     """Opens tab index with the tab's own action, as a screen reader's user does: the tab's page
-    once it shows, None when it does not (the window refused the tab)."""
+    once it shows; None when the window refused the tab (it is greyed)."""
     tab = tab_items(tabs)[index]
     if not act(tab, "Press", "Switch", "Click", "Activate"):
+        return None
+    # The window takes the tab (or puts the selection back) before it answers the action; the
+    # tab that is current is announced as focused.
+    if not soon(lambda: (refresh(tab), has(tab, S.FOCUSED))[1], 0.2):
         return None
     holder = tabs.get_parent()
 
@@ -235,11 +257,7 @@ def open_tab(tabs, index):
         pages = [c for c in children(holder) if c.get_role() != R.PAGE_TAB_LIST]
         shown = [c for c in pages if showing(c)]
         return shown[0] if shown == [pages[index]] else None
-    try:
-        # The tool opens the page (or refuses the tab) before it answers the action.
-        return wait_for("the page of tab " + tab.get_name(), page, 0.8)
-    except Timeout:
-        return None
+    return wait_for("the page of tab " + tab.get_name(), page, 5)
 
 
 def controls_of(acc, skip=()):
@@ -289,12 +307,14 @@ class Report:
         self.checked = 0
         self.dump = dump
 
-    def page(self, title, controls):
+    def page(self, title, controls, new=None):
+        """Checks the controls a page shows; new: how many of them were not checked before."""
         failures = check_controls(controls)
-        self.checked += len(controls)
+        self.checked += len(controls) if new is None else new
         self.failures += len(failures) + (0 if controls else 1)
-        self.lines.append("%s %-34s %3d controls" % ("FAIL" if failures or not controls else "ok  ",
-                                                     title, len(controls)))
+        self.lines.append("%s %-34s %3d controls%s" % (
+            "FAIL" if failures or not controls else "ok  ", title, len(controls),
+            "" if new is None else " (%d not shown before)" % new))
         for role, name, why in failures:
             self.lines.append("       %-12s %-44r %s" % (role, name, why))
         if not controls:
@@ -310,6 +330,47 @@ class Report:
 
     def skip(self, title, why):
         self.lines.append("skip %-34s %s" % (title, why))
+
+
+def walk_page(report, title, page):
+    """Checks the page's controls; then, for each radio button that shows another set of controls
+    in the same place (a button state's), chooses it and checks the page as it shows then. A
+    greyed radio is switched on as a user would: by the check boxes before it, nearest first
+    ("Use Hover Button" before "Modify Hover", once "Use One Image For All Buttons" above them is
+    cleared); afterwards every box is put back."""
+    controls = controls_of(page)
+    report.page(title, controls)
+    seen = {c.path for c in controls}
+    chosen = [c for c in controls if c.get_role() == R.RADIO_BUTTON and has(c, S.CHECKED)]
+    for index, radio in enumerate(controls):
+        if radio.get_role() != R.RADIO_BUTTON or has(radio, S.CHECKED):
+            continue
+        set_title = "%s [%s]" % (title, heard_name(radio))
+        switched = []
+        boxes = [c for c in reversed(controls[:index]) if c.get_role() == R.CHECK_BOX]
+        while not has(radio, S.SENSITIVE) and len(switched) < 4:
+            box = next((b for b in boxes if b not in switched and has(b, S.SENSITIVE)), None)
+            if box is None or not press_space_on(box):
+                break
+            switched.append(box)
+            soon(lambda: (refresh(radio), has(radio, S.SENSITIVE))[1], 0.2)
+        if not has(radio, S.SENSITIVE):
+            report.skip(set_title, "greyed, also after switching %s" % (
+                ", ".join(repr(heard_name(b)) for b in switched) or "nothing"))
+        else:
+            press_space_on(radio)
+            if not soon(lambda: (refresh(radio), has(radio, S.CHECKED))[1], 1):
+                report.fail(set_title, "Space did not choose the radio button")
+            now = controls_of(page)
+            new = {c.path for c in now} - seen
+            if new:
+                seen |= new
+                report.page(set_title, now, len(new))
+            for first in chosen:
+                press_space_on(first)
+        for box in reversed(switched):
+            press_space_on(box)
+        refresh(page)
 
 
 # Each tab set under the module types that show it: the first type opens every tab the type
@@ -337,7 +398,7 @@ def check(window, report):
                 report.fail(title, "opens under %s, but is announced as disabled" % module)
             if (set_name, name) not in walked:
                 walked.add((set_name, name))
-                report.page(title, controls_of(page))
+                walk_page(report, title, page)
     for set_name, tabs in window.tab_sets.items():
         for tab in tab_items(tabs):
             if (set_name, tab.get_name()) not in walked:
