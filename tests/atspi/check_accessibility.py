@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """What a screen reader hears: starts the tool, opens every page of both tab sets through the
-accessibility bus as an assistive-technology client would, and checks every control on it.
+accessibility bus as an assistive-technology client would, and checks every control on it, on the
+window around the pages, and in each set of controls that a page's radio buttons show in turn.
 
 Run by check-accessibility, which gives this script its own X display and D-Bus buses.
     check_accessibility.py PROGRAM [--dump]
@@ -13,8 +14,9 @@ A control (push button, check box, radio button, combo box, edit field, spin box
   - another showing control of the same page has the same role and name, and no group title
     tells them apart (Qt labels a control in a titled group box by the title too, which a screen
     reader says on entering the group).
-A tab fails when it cannot be opened through its action. A greyed tab (one the window refuses to
-open) is skipped; one that is announced as enabled all the same is noted.
+A tab fails when it cannot be opened through its action under any module type tried. A greyed tab
+(one the window refuses to open) is skipped, with a note when it is announced as enabled all the
+same.
 Exit status: 0 when all passed, 1 when something failed, 2 when the check could not run.
 """
 
