@@ -166,7 +166,7 @@ Soll das Speichern abgeschlossen werden, damit die Datei den aufbewahrten Inhalt
     </message>
     <message>
         <source>%1 was read from %2; %3 of its lines were not understood and were left out (Show Details lists them). They stay in the file when it is updated.</source>
-        <translation>%1 wurde aus %2 gelesen; %3 seiner Zeilen wurden nicht verstanden und weggelassen (Details zeigen listet sie auf). Sie bleiben beim Aktualisieren in der Datei.</translation>
+        <translation>%1 wurde aus %2 gelesen; %3 seiner Zeilen wurden nicht verstanden und weggelassen („Details einblenden“ listet sie auf). Sie bleiben beim Aktualisieren in der Datei.</translation>
     </message>
     <message>
         <source>The taskbar</source>
@@ -244,7 +244,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The form %1 was opened; this version does not know %2 of its entries, which were left out (Show Details lists them).</source>
-        <translation>Das Formular %1 wurde geöffnet; diese Version kennt %2 seiner Einträge nicht, sie wurden weggelassen (Details zeigen listet sie auf).</translation>
+        <translation>Das Formular %1 wurde geöffnet; diese Version kennt %2 seiner Einträge nicht, sie wurden weggelassen („Details einblenden“ listet sie auf).</translation>
     </message>
 </context>
 <context>
@@ -1768,15 +1768,15 @@ Wenn Sie dies ausschalten, sehen manche Schriften nicht so aus, wie sie sollten.
     </message>
     <message>
         <source>On Left Click Button</source>
-        <translation>Beim Linksklick-Knopf</translation>
+        <translation>Bei Linksklick auf Schaltfläche</translation>
     </message>
     <message>
         <source>On Right Click Button</source>
-        <translation>Beim Rechtsklick-Knopf</translation>
+        <translation>Bei Rechtsklick auf Schaltfläche</translation>
     </message>
     <message>
         <source>On Middle Click Button</source>
-        <translation>Beim Mittelklick-Knopf</translation>
+        <translation>Bei Mittelklick auf Schaltfläche</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2281,7 @@ Beispiel: Eine untere Leiste nur mit Schrift und eine seitliche Leiste mit Symbo
     </message>
     <message>
         <source>%1 is %2</source>
-        <translation>%1 ist %2</translation>
+        <translation>%1 %2 ist</translation>
     </message>
     <message>
         <source>left out while %1 is clear</source>
@@ -2362,7 +2362,7 @@ Beispiel: Eine untere Leiste nur mit Schrift und eine seitliche Leiste mit Symbo
     <message>
         <source>Leaves out %1 while set%2.
 </source>
-        <translation>Lässt %1 weg, solange an%2.
+        <translation>Lässt %1 weg, solange es an ist%2.
 </translation>
     </message>
     <message>
