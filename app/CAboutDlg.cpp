@@ -9,7 +9,7 @@
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("CAboutDlg");
-    setWindowTitle("About Corvids Config Tool");
+    setWindowTitle(tr("About Corvids Config Tool"));
     setWindowIcon(AppIcon());
 
     auto* icon = new QLabel(this);
@@ -18,21 +18,22 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
     auto* texts = new QVBoxLayout;
     const char* paragraphs[] = {
-        "Corvids DonfigTool Version 1.0",
-        "This Tool is created for Corvids 3.x (Plinth-1.1)\n"
-        "It is Possible that there will be settings missing in further Corvids versions.",
-        "Improtant Information:\n"
-        "This tool is not able to do all the stuff for you, so you have to read also the Tessel "
-        "document for understanding the Settings and use the right.\n ",
-        "* To use these Settings right, please read the FAQ ",
+        QT_TR_NOOP("Corvids DonfigTool Version 1.0"),
+        QT_TR_NOOP("This Tool is created for Corvids 3.x (Plinth-1.1)\n"
+                   "It is Possible that there will be settings missing in further Corvids "
+                   "versions."),
+        QT_TR_NOOP("Improtant Information:\n"
+                   "This tool is not able to do all the stuff for you, so you have to read also "
+                   "the Tessel document for understanding the Settings and use the right.\n "),
+        QT_TR_NOOP("* To use these Settings right, please read the FAQ "),
     };
     for (const char* text : paragraphs) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = new QLabel(tr(text), this);
         label->setWordWrap(true);
         texts->addWidget(label);
     }
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("1");
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

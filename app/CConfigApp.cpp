@@ -4,6 +4,7 @@
 
 #include "app/CConfigToolDlg.h"
 #include "widgets/AppResources.h"
+#include "widgets/Translations.h"
 
 CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kToolName);
@@ -14,6 +15,7 @@ CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dialogState_.path());
     }
     setWindowIcon(AppIcon());
+    UseLanguage(UserLocale());
 }
 
 int CConfigApp::Run() {

@@ -1,6 +1,7 @@
 #include "app/CConfigToolDlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -77,19 +78,19 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
 CConfigToolDlg::~CConfigToolDlg() = default;
 
 void CConfigToolDlg::CreateControls() {
-    auto* saveLabel = new QLabel("Save &Config File", this);
+    auto* saveLabel = new QLabel(tr("Save &Config File"), this);
     QLineEdit* path = binder_.Edit(1002, SavePath);
     saveLabel->setBuddy(path);
-    path->setAccessibleName("Save Config File");
-    binder_.Button(1001, "&Search");
-    binder_.Name(1001, "Search Config File");  // what it searches, for a screen reader
+    path->setAccessibleName(tr("Save Config File"));
+    binder_.Button(1001, tr("&Search"));
+    binder_.Name(1001, tr("Search Config File"));  // what it searches, for a screen reader
     binder_.OnClick(1001, [this] { Search(); });
     QComboBox* module = binder_.DropList(
         1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
-    module->setAccessibleName("Module");
+    module->setAccessibleName(tr("Module"));
     // A screen reader on Linux names a combo box by the label whose buddy it is (the box's own
     // name is the item it shows); the module box has no caption on screen, so a hidden one.
-    auto* moduleLabel = new QLabel("Module", this);
+    auto* moduleLabel = new QLabel(tr("Module"), this);
     moduleLabel->setBuddy(module);
     moduleLabel->hide();
     module->setMinimumWidth(180);
@@ -101,15 +102,15 @@ void CConfigToolDlg::CreateControls() {
     taskbarTabs_->setObjectName("1182");
     taskbarTabs_->hide();
 
-    binder_.Button(1, "Save &And Close");
+    binder_.Button(1, tr("Save &And Close"));
     binder_.OnClick(1, [this] { SaveToConfigFile(true); });
-    binder_.Button(3, "Save And Add &More");
+    binder_.Button(3, tr("Save And Add &More"));
     binder_.OnClick(3, [this] { SaveToConfigFile(false); });
-    binder_.Button(2, "Ca&ncel");
+    binder_.Button(2, tr("Ca&ncel"));
     binder_.OnClick(2, [this] { reject(); });
-    binder_.Check(1305, "Show/Save &Label", ShowSaveLabel);
-    binder_.Check(1306, "Show/Save &Taskbar", ShowSaveTaskbar);
-    binder_.Button(1304, "Show S&ettings");
+    binder_.Check(1305, tr("Show/Save &Label"), ShowSaveLabel);
+    binder_.Check(1306, tr("Show/Save &Taskbar"), ShowSaveTaskbar);
+    binder_.Button(1304, tr("Show S&ettings"));
     binder_.OnClick(1304, [this] { ShowSettings(); });
 
     auto* top = new QHBoxLayout;
@@ -136,26 +137,27 @@ void CConfigToolDlg::CreateControls() {
 
     // Where the window manager's system menu cannot take "About CorvidCFG...", a Help menu does.
     auto* menu = new QMenuBar(this);
-    QMenu* file = menu->addMenu("&File");
-    QAction* open = file->addAction("&Open Form...", this, &CConfigToolDlg::OpenForm);
+    QMenu* file = menu->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open Form..."), this, &CConfigToolDlg::OpenForm);
     open->setObjectName("OpenForm");
     open->setShortcut(QKeySequence::Open);
-    QAction* save = file->addAction("&Save Form...", this, &CConfigToolDlg::SaveForm);
+    QAction* save = file->addAction(tr("&Save Form..."), this, &CConfigToolDlg::SaveForm);
     save->setObjectName("SaveForm");
     save->setShortcut(QKeySequence::Save);
     file->addSeparator();
-    file->addAction("Open From &Configuration File...", this, &CConfigToolDlg::OpenFromConfigFile)
+    file->addAction(tr("Open From &Configuration File..."), this,
+                    &CConfigToolDlg::OpenFromConfigFile)
         ->setObjectName("OpenFromConfigFile");
-    file->addAction("&Update In Configuration File", this, &CConfigToolDlg::UpdateInConfigFile)
+    file->addAction(tr("&Update In Configuration File"), this, &CConfigToolDlg::UpdateInConfigFile)
         ->setObjectName("UpdateInConfigFile");
     setAcceptDrops(true);
     // Alt+E is Show Settings'.
-    QMenu* edit = menu->addMenu("E&dit");
+    QMenu* edit = menu->addMenu(tr("E&dit"));
     finder_ = new CFindBar(*this);
     edit->addAction(finder_->FindAction());
-    view_ = menu->addMenu("&View");
-    QMenu* help = menu->addMenu("&Help");
-    help->addAction("About CorvidCFG...", this, &CConfigToolDlg::ShowAbout);
+    view_ = menu->addMenu(tr("&View"));
+    QMenu* help = menu->addMenu(tr("&Help"));
+    help->addAction(tr("About CorvidCFG..."), this, &CConfigToolDlg::ShowAbout);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
@@ -201,7 +203,7 @@ void CConfigToolDlg::CreatePages() {
 }
 
 void CConfigToolDlg::InsertPage(CStateTabCtrl* tabs, CPage* page, const char* caption) {
-    tabs->InsertPage(page, caption, 0);
+    tabs->InsertPage(page, QCoreApplication::translate("PageRoster", caption), 0);
     // Pages make their controls late; Tab should still reach them right after the tabs.
     connect(page, &CPage::ControlsBuilt, tabs, [tabs, page] { tabs->ChainAfterTabs(page); });
 }
@@ -254,7 +256,7 @@ void CConfigToolDlg::ShowFailure(const QString& what, const std::string& reason,
 }
 
 void CConfigToolDlg::ShowSaveFailure(const QString& what, const ConfigFileSave& save) {
-    ShowFailure(what, save.reason, save.untouched ? "The file was left as it was." : QString());
+    ShowFailure(what, save.reason, save.untouched ? tr("The file was left as it was.") : QString());
 }
 
 bool CConfigToolDlg::SettleInterruptedSaves(const std::string& target) {
@@ -269,15 +271,15 @@ bool CConfigToolDlg::SettleInterruptedSaves(const std::string& target) {
         };
         QMessageBox ask(
             QMessageBox::Warning, kToolName,
-            QString("An earlier save into %1 was interrupted before it was complete; the file "
-                    "may be incomplete.\n\nThe complete new content of that save was kept in "
-                    "%2 (written %3; the file was last changed %4).\n\nFinish that save, so "
-                    "that the file gets the kept content, or discard the kept content and leave "
-                    "the file as it is?")
+            tr("An earlier save into %1 was interrupted before it was complete; the file "
+               "may be incomplete.\n\nThe complete new content of that save was kept in "
+               "%2 (written %3; the file was last changed %4).\n\nFinish that save, so "
+               "that the file gets the kept content, or discard the kept content and leave "
+               "the file as it is?")
                 .arg(path, ShownPath(earlier.copy), when(earlier.saved), when(earlier.fileChanged)),
             QMessageBox::Cancel, this);
-        QPushButton* finish = ask.addButton("&Finish Save", QMessageBox::AcceptRole);
-        QPushButton* discard = ask.addButton("&Discard", QMessageBox::DestructiveRole);
+        QPushButton* finish = ask.addButton(tr("&Finish Save"), QMessageBox::AcceptRole);
+        QPushButton* discard = ask.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
         ask.setDefaultButton(finish);
         ask.exec();
         if (ask.clickedButton() != finish && ask.clickedButton() != discard) return false;
@@ -285,8 +287,8 @@ bool CConfigToolDlg::SettleInterruptedSaves(const std::string& target) {
         const ConfigFileSave done = finishing ? FinishInterruptedSave(target, earlier.copy)
                                               : DiscardInterruptedSave(target, earlier.copy);
         if (!done.saved) {
-            ShowSaveFailure(QString(finishing ? "The Interrupted Save Could Not Be Finished: %1"
-                                              : "The Kept Content Could Not Be Discarded: %1")
+            ShowSaveFailure((finishing ? tr("The Interrupted Save Could Not Be Finished: %1")
+                                       : tr("The Kept Content Could Not Be Discarded: %1"))
                                 .arg(path),
                             done);
             return false;
@@ -312,17 +314,18 @@ void CConfigToolDlg::OpenFromConfigFile() {
 }
 
 void CConfigToolDlg::OpenConfigFile(const QString& path) {
-    if (!MayReplaceSettings("You have changed Settings, do you really want to replace them "
-                            "with the label from the configuration file?"))
+    if (!MayReplaceSettings(tr("You have changed Settings, do you really want to replace them "
+                               "with the label from the configuration file?")))
         return;
     const std::string native = NativePath(path);
     if (!SettleInterruptedSaves(native)) return;
-    const QString failed = "The Configuration File Could Not Be Opened: " + path;
-    const QString unchanged = "Nothing in the window was changed.";
+    const QString failed = tr("The Configuration File Could Not Be Opened: %1").arg(path);
+    const QString unchanged = tr("Nothing in the window was changed.");
     const ConfigOverview overview = ScanConfigFile(native);
     if (!overview.read) return ShowFailure(failed, overview.problem, unchanged);
     if (overview.labels.empty() && overview.taskbars.empty())
-        return ShowFailure(failed, "The file holds no label and no taskbar", unchanged);
+        return ShowFailure(failed, tr("The file holds no label and no taskbar").toStdString(),
+                           unchanged);
     std::string label;
     if (overview.labels.size() == 1) label = overview.labels.front().name;
     if (overview.labels.size() > 1) {
@@ -341,18 +344,19 @@ void CConfigToolDlg::OpenConfigFile(const QString& path) {
     // A short notice; the lines themselves, which may be many, in its scrolling details.
     QStringList lines;
     for (const ImportNote& note : read.notUnderstood)
-        lines << QString("Line %1: %2: %3")
+        lines << tr("Line %1: %2: %3")
                      .arg(static_cast<qulonglong>(note.line))
                      .arg(QString::fromStdString(note.why), QString::fromStdString(note.text));
-    QMessageBox notice(QMessageBox::Information, kToolName,
-                       QString("%1 was read from %2; %3 of its lines were not understood and "
-                               "were left out (Show Details lists them). They stay in the file "
-                               "when it is updated.")
-                           .arg(label.empty() ? QString("The taskbar")
-                                              : "The label " + QString::fromStdString(label))
-                           .arg(path)
-                           .arg(lines.size()),
-                       QMessageBox::Ok, this);
+    QMessageBox notice(
+        QMessageBox::Information, kToolName,
+        tr("%1 was read from %2; %3 of its lines were not understood and "
+           "were left out (Show Details lists them). They stay in the file "
+           "when it is updated.")
+            .arg(label.empty() ? tr("The taskbar")
+                               : tr("The label %1").arg(QString::fromStdString(label)))
+            .arg(path)
+            .arg(lines.size()),
+        QMessageBox::Ok, this);
     notice.setDetailedText(lines.join(u'\n'));
     notice.exec();
 }
@@ -363,10 +367,11 @@ void CConfigToolDlg::UpdateInConfigFile() {
     if (target.empty()) return;
     const QString path = ShownPath(target);
     if (ShowSaveLabel != 1 && ShowSaveTaskbar != 1) {
-        return ShowFailure("Settings Could Not Be Updated In " + path,
-                           "Neither Show/Save Label nor Show/Save Taskbar is set: nothing is "
-                           "chosen to update",
-                           "The file was left as it was.");
+        return ShowFailure(tr("Settings Could Not Be Updated In %1").arg(path),
+                           tr("Neither Show/Save Label nor Show/Save Taskbar is set: nothing is "
+                              "chosen to update")
+                               .toStdString(),
+                           tr("The file was left as it was."));
     }
     if (!SettleInterruptedSaves(target)) return;
     std::string labelText;
@@ -377,15 +382,16 @@ void CConfigToolDlg::UpdateInConfigFile() {
         PlanUpdate(target, ShowSaveLabel == 1 ? form_.labelMain.LabelName : "",
                    ShowSaveTaskbar == 1 ? form_.taskMain.TaskbarName : "", block);
     if (!plan.read)
-        return ShowFailure("Settings Could Not Be Updated In " + path, plan.problem,
-                           "The file was left as it was.");
+        return ShowFailure(tr("Settings Could Not Be Updated In %1").arg(path), plan.problem,
+                           tr("The file was left as it was."));
     if (!ConfirmUpdate(this, path, plan)) return;
     const std::optional<ConfigFileSave> save =
         SaveSettled(target, [&] { return CarryOutUpdate(target, plan); });
     if (!save) return;
-    if (!save->saved) return ShowSaveFailure("Settings Could Not Be Updated In " + path, *save);
+    if (!save->saved)
+        return ShowSaveFailure(tr("Settings Could Not Be Updated In %1").arg(path), *save);
     if (ShowSaveLabel == 1) LabelSnapshot = labelText;
-    QMessageBox done(QMessageBox::NoIcon, kToolName, "Settings Are Updated In " + path,
+    QMessageBox done(QMessageBox::NoIcon, kToolName, tr("Settings Are Updated In %1").arg(path),
                      QMessageBox::Ok, this);
     done.exec();
 }
@@ -412,12 +418,14 @@ void CConfigToolDlg::dropEvent(QDropEvent* event) {
     if (path.isEmpty()) return;
     event->acceptProposedAction();
     // Opened once the drop is over: the question boxes must not run inside the drag.
-    QMetaObject::invokeMethod(this, [this, path] { OpenConfigFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenConfigFile(path); }, Qt::QueuedConnection);
 }
 
 void CConfigToolDlg::reject() {
     if (SettingsChanged()) {
-        if (!AskYesNo("Really Quit?", "You have changed Settings, do you really want to quit?"))
+        if (!AskYesNo(tr("Really Quit?"),
+                      tr("You have changed Settings, do you really want to quit?")))
             return;
     }
     QDialog::reject();
@@ -426,8 +434,9 @@ void CConfigToolDlg::reject() {
 void CConfigToolDlg::Search() {
     ReadControls();
     // The file the settings are appended to: it may be new, and it starts where the typed path is.
-    const QString chosen = PickFileToWrite(this, "Choose The Config File", kRcBoxFilter,
-                                           QString::fromStdString(SaveTarget(SavePath)), "Choose");
+    const QString chosen =
+        PickFileToWrite(this, tr("Choose The Config File"), kRcBoxFilter,
+                        QString::fromStdString(SaveTarget(SavePath)), tr("Choose"));
     if (!chosen.isEmpty()) SavePath = chosen.toStdString();
     PutFields();
     if (!chosen.isEmpty()) SettleInterruptedSaves(NativePath(chosen));
@@ -458,7 +467,7 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
         SaveSettled(target, [&] { return AppendToConfigFile(target, block); });
     if (!save) return;
     if (!save->saved) {
-        ShowSaveFailure("Settings Could Not Be Saved In " + path, *save);
+        ShowSaveFailure(tr("Settings Could Not Be Saved In %1").arg(path), *save);
         return;
     }
     if (ShowSaveLabel == 1) LabelSnapshot = labelText;
@@ -468,8 +477,8 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
         accept();
         return;
     }
-    QMessageBox done(QMessageBox::NoIcon, "Saving Complete", "Settings Are Saved In " + path,
-                     QMessageBox::Ok, this);
+    QMessageBox done(QMessageBox::NoIcon, tr("Saving Complete"),
+                     tr("Settings Are Saved In %1").arg(path), QMessageBox::Ok, this);
     done.exec();
 }
 
@@ -610,17 +619,19 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
 
 void CConfigToolDlg::SaveForm() {
     ReadControls();
-    const QString path = PickFileToWrite(this, "Save Form", kFormFilter, {}, "Save", "corvidform");
+    const QString path =
+        PickFileToWrite(this, tr("Save Form"), kFormFilter, {}, tr("Save"), "corvidform");
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
-        if (!AskYesNo(kToolName, path + " already exists.\nDo you want to replace it?")) return;
+        if (!AskYesNo(kToolName, tr("%1 already exists.\nDo you want to replace it?").arg(path)))
+            return;
     }
     const FormSettings form = CollectForm();
     const std::optional<ConfigFileSave> save =
         SaveSettled(NativePath(path), [&] { return WriteFormFile(path, form); });
     if (!save) return;
     if (!save->saved) {
-        ShowSaveFailure("The Form Could Not Be Saved In " + path, *save);
+        ShowSaveFailure(tr("The Form Could Not Be Saved In %1").arg(path), *save);
         return;
     }
     FormSnapshot = FormBytes(form);
@@ -635,8 +646,8 @@ bool CConfigToolDlg::MayReplaceSettings(const QString& question) {
 }
 
 void CConfigToolDlg::OpenForm() {
-    if (!MayReplaceSettings("You have changed Settings, do you really want to replace them "
-                            "with a form?"))
+    if (!MayReplaceSettings(tr("You have changed Settings, do you really want to replace them "
+                               "with a form?")))
         return;
     const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
     if (path.isEmpty()) return;
@@ -645,8 +656,8 @@ void CConfigToolDlg::OpenForm() {
     FormSettings form;
     const FormRead read = ReadFormFile(path, form);
     if (!read.read) {
-        ShowFailure("The Form Could Not Be Opened: " + path, read.problem,
-                    "Nothing in the window was changed.");
+        ShowFailure(tr("The Form Could Not Be Opened: %1").arg(path), read.problem,
+                    tr("Nothing in the window was changed."));
         return;
     }
     ApplyForm(form);
@@ -655,8 +666,8 @@ void CConfigToolDlg::OpenForm() {
     QStringList ignored;
     for (const std::string& warning : read.warnings) ignored << QString::fromStdString(warning);
     QMessageBox notice(QMessageBox::Information, kToolName,
-                       QString("The form %1 was opened; this version does not know %2 of its "
-                               "entries, which were left out (Show Details lists them).")
+                       tr("The form %1 was opened; this version does not know %2 of its "
+                          "entries, which were left out (Show Details lists them).")
                            .arg(path)
                            .arg(ignored.size()),
                        QMessageBox::Ok, this);

@@ -109,14 +109,17 @@ class FindResults : public QAbstractTableModel {
     // "page, caption, key, value", as a screen reader reads the row.
     QString Spoken(int row) const {
         const SettingEntry& e = index_[EntryAt(row)];
-        QString text = QStringLiteral("%1, %2, %3, %4")
-                           .arg(e.page, e.Title(),
-                                !e.key.isEmpty()       ? e.key
-                                : !e.keyNote.isEmpty() ? e.keyNote
-                                                       : QStringLiteral("no key"),
-                                e.value.isEmpty() ? QStringLiteral("empty") : e.ShownValue());
+        QString text =
+            QStringLiteral("%1, %2, %3, %4")
+                .arg(e.page, e.Title(),
+                     !e.key.isEmpty()       ? e.key
+                     : !e.keyNote.isEmpty() ? e.keyNote
+                                            : QCoreApplication::translate("CFindBar", "no key"),
+                     e.value.isEmpty() ? QCoreApplication::translate("CFindBar", "empty")
+                                       : e.ShownValue());
         const QString why = Why(row);
-        if (!why.isEmpty()) text += QStringLiteral(", greyed: ") + why;
+        if (!why.isEmpty())
+            text += QCoreApplication::translate("CFindBar", ", greyed: %1").arg(why);
         return text;
     }
 
@@ -128,8 +131,11 @@ class FindResults : public QAbstractTableModel {
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const titles[] = {"Page", "Setting", "Key", "Value", "Note"};
-        return QString::fromLatin1(titles[section]);
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("CFindBar", "Page"), QT_TRANSLATE_NOOP("CFindBar", "Setting"),
+            QT_TRANSLATE_NOOP("CFindBar", "Key"), QT_TRANSLATE_NOOP("CFindBar", "Value"),
+            QT_TRANSLATE_NOOP("CFindBar", "Note")};
+        return QCoreApplication::translate("CFindBar", titles[section]);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         // A greyed row too can be selected, so that its reason can be read; it does not open.
@@ -183,8 +189,8 @@ class FindResults : public QAbstractTableModel {
 CFindBar::CFindBar(CConfigToolDlg& window)
     : QWidget(&window),
       window_(window),
-      find_(new QAction(QStringLiteral("&Find Setting..."), this)),
-      caption_(new QLabel(QStringLiteral("Find Setting"), this)),
+      find_(new QAction(tr("&Find Setting..."), this)),
+      caption_(new QLabel(tr("Find Setting"), this)),
       field_(new QLineEdit(this)),
       count_(new QLabel(this)),
       close_(new QToolButton(this)),
@@ -197,8 +203,8 @@ CFindBar::CFindBar(CConfigToolDlg& window)
     connect(find_, &QAction::triggered, this, &CFindBar::Open);
 
     field_->setObjectName(QStringLiteral("FindField"));
-    field_->setAccessibleName(QStringLiteral("Find Setting"));
-    field_->setPlaceholderText(QStringLiteral("Caption, key or value"));
+    field_->setAccessibleName(tr("Find Setting"));
+    field_->setPlaceholderText(tr("Caption, key or value"));
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, [this] {
         Refilter(false);
@@ -208,12 +214,11 @@ CFindBar::CFindBar(CConfigToolDlg& window)
     caption_->setBuddy(field_);
     count_->setObjectName(QStringLiteral("FindCount"));
     // As wide as its longest text, so that the field keeps its width while the count changes.
-    count_->setMinimumWidth(
-        count_->fontMetrics().horizontalAdvance(QStringLiteral("No setting matches")));
+    count_->setMinimumWidth(count_->fontMetrics().horizontalAdvance(tr("No setting matches")));
     close_->setObjectName(QStringLiteral("FindClose"));
-    close_->setText(QStringLiteral("Close"));
-    close_->setAccessibleName(QStringLiteral("Close Find"));
-    close_->setToolTip(QStringLiteral("Close (Escape)"));
+    close_->setText(tr("Close"));
+    close_->setAccessibleName(tr("Close Find"));
+    close_->setToolTip(tr("Close (Escape)"));
     close_->setAutoRaise(true);
     close_->setFocusPolicy(Qt::NoFocus);  // Escape does it from the field
     connect(close_, &QToolButton::clicked, this, [this] { Close(true); });
@@ -228,7 +233,7 @@ CFindBar::CFindBar(CConfigToolDlg& window)
     // The list lies over the pages, below the bar; the field keeps the focus, and the arrow keys
     // there move the list's selection.
     list_->setObjectName(QStringLiteral("FindResults"));
-    list_->setAccessibleName(QStringLiteral("Matching Settings"));
+    list_->setAccessibleName(tr("Matching Settings"));
     list_->setModel(results_);
     list_->setFocusPolicy(Qt::NoFocus);
     list_->setRootIsDecorated(false);
@@ -276,7 +281,7 @@ std::vector<SearchPage> CFindBar::Pages() const {
             if (entry.tabs != side) continue;
             auto* page = qobject_cast<CPage*>(tabs->Page(tab));
             if (page && entry.part(window_.Form()))
-                pages.push_back({side, tab, QString::fromUtf8(entry.caption), page});
+                pages.push_back({side, tab, PageCaption(entry), page});
             ++tab;
         }
     }
@@ -364,12 +369,10 @@ void CFindBar::Refilter(bool keepChoice) {
     const bool none = rows.empty();
     const bool typed = !field_->text().trimmed().isEmpty();
     results_->SetRows(std::move(rows));
-    count_->setText(!typed ? QString()
-                    : none ? QStringLiteral("No setting matches")
-                           : QStringLiteral("%1 %2")
-                                 .arg(results_->rowCount())
-                                 .arg(results_->rowCount() == 1 ? QStringLiteral("setting")
-                                                                : QStringLiteral("settings")));
+    count_->setText(!typed                      ? QString()
+                    : none                      ? tr("No setting matches")
+                    : results_->rowCount() == 1 ? tr("1 setting")
+                                                : tr("%1 settings").arg(results_->rowCount()));
     if (none) {
         list_->hide();
         Announce();
@@ -443,11 +446,11 @@ QString CFindBar::TabWhy(const SettingEntry& entry) const {
                 if (ModuleBit(list->itemText(i).toStdString()) & modules)
                     types << list->itemText(i);
         const QString last = types.isEmpty() ? QString() : types.takeLast();
-        return types.isEmpty() ? QStringLiteral("needs %1").arg(last)
-                               : QStringLiteral("needs %1 or %2").arg(types.join(", "), last);
+        return types.isEmpty() ? tr("needs %1").arg(last)
+                               : tr("needs %1 or %2").arg(types.join(", "), last);
     }
     const QString why = tabs->WhyDisabled(entry.tab);
-    return why.isEmpty() ? QStringLiteral("its tab is greyed") : why;
+    return why.isEmpty() ? tr("its tab is greyed") : why;
 }
 
 QString CFindBar::WhyNot(std::size_t i) const {
@@ -459,7 +462,7 @@ QString CFindBar::WhyNot(std::size_t i) const {
         QWidget* control = entry.owner->Control(entry.id);
         if (control && !control->isEnabled()) {
             const QString why = entry.owner->WhyOff(entry.id);
-            return why.isEmpty() ? QStringLiteral("greyed on its page") : why;
+            return why.isEmpty() ? tr("greyed on its page") : why;
         }
     }
     return {};

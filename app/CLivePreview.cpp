@@ -58,14 +58,14 @@ CLivePreview::CLivePreview(QWidget* parent, HintSource& source)
     : QWidget(parent),
       source_(source),
       edit_(new QPlainTextEdit(this)),
-      toggle_(new QAction(QStringLiteral("&Live Preview"), this)) {
+      toggle_(new QAction(tr("&Live Preview"), this)) {
     setObjectName(QStringLiteral("LivePreviewPane"));
     edit_->setObjectName(QStringLiteral("LivePreview"));
     edit_->setReadOnly(true);
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit_->setAccessibleName(QStringLiteral("Live Preview"));
+    edit_->setAccessibleName(tr("Live Preview"));
     new SettingHighlighter(edit_->document(), edit_->palette());
-    auto* caption = new QLabel(QStringLiteral("Live preview: what a save would append now"), this);
+    auto* caption = new QLabel(tr("Live preview: what a save would append now"), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

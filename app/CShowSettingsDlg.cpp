@@ -10,14 +10,14 @@
 CShowSettingsDlg::CShowSettingsDlg(QWidget* parent)
     : QDialog(parent), edit_(new QPlainTextEdit(this)) {
     setObjectName("CShowSettingsDlg");
-    setWindowTitle("Show Settings");
+    setWindowTitle(tr("Show Settings"));
     edit_->setObjectName("1120");
     edit_->setReadOnly(true);
     edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    edit_->setAccessibleName("Settings");
+    edit_->setAccessibleName(tr("Settings"));
 
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName("1");
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "app/ConfigFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -38,7 +39,8 @@ std::optional<std::string> ChooseLabel(QWidget* parent, const QString& file,
     dialog.setWindowTitle(kToolName);
     auto* layout = new QVBoxLayout(&dialog);
     auto* caption =
-        new QLabel(QString("%1 holds %2 labels. Which one do you want to open?")
+        new QLabel(QCoreApplication::translate("ConfigFileDialogs",
+                                               "%1 holds %2 labels. Which one do you want to open?")
                        .arg(file)
                        .arg(labels.size()),
                    &dialog);
@@ -48,11 +50,11 @@ std::optional<std::string> ChooseLabel(QWidget* parent, const QString& file,
     list->setObjectName("Labels");
     caption->setBuddy(list);
     for (const FoundName& label : labels)
-        list->addItem(QString("%1    (line %2)")
+        list->addItem(QCoreApplication::translate("ConfigFileDialogs", "%1    (line %2)")
                           .arg(QString::fromStdString(label.name))
                           .arg(static_cast<qulonglong>(label.line)));
     list->setCurrentRow(0);
-    list->setAccessibleName("Labels in the file");
+    list->setAccessibleName(QCoreApplication::translate("ConfigFileDialogs", "Labels in the file"));
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
     layout->addWidget(buttons);
@@ -73,8 +75,10 @@ QStringList UpdateDiffLines(const UpdatePlan& plan) {
     // The longest run of lines both keep, so that only what changes is marked; a block too large
     // for that is shown whole, removed then added.
     if (n * m > 4'000'000) {
-        for (const NumberedLine& line : before) lines << Numbered('-', line.number, line.text, width);
-        for (const NumberedLine& line : after) lines << Numbered('+', line.number, line.text, width);
+        for (const NumberedLine& line : before)
+            lines << Numbered('-', line.number, line.text, width);
+        for (const NumberedLine& line : after)
+            lines << Numbered('+', line.number, line.text, width);
         return lines;
     }
     std::vector<std::uint32_t> kept((n + 1) * (m + 1), 0);
@@ -108,11 +112,16 @@ bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan)
     auto* layout = new QVBoxLayout(&dialog);
     const QString what =
         plan.removed.empty()
-            ? QString("%1 holds no lines of this label yet: %2 lines will be appended.")
+            ? QCoreApplication::translate(
+                  "ConfigFileDialogs",
+                  "%1 holds no lines of this label yet: %2 lines will be appended.")
                   .arg(file)
                   .arg(plan.added.size())
-            : QString("In %1, the %2 lines of this label will be replaced by %3 lines (marked - "
-                      "and +); every other line stays as it is.")
+            : QCoreApplication::translate(
+                  "ConfigFileDialogs",
+                  "In %1, the %2 lines of this label will be replaced by %3 "
+                  "lines (marked - and +); every other line stays as "
+                  "it is.")
                   .arg(file)
                   .arg(plan.removed.size())
                   .arg(plan.added.size());
@@ -122,7 +131,8 @@ bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan)
 
     auto* diff = new QPlainTextEdit(&dialog);
     diff->setObjectName("UpdateDiff");
-    diff->setAccessibleName("Lines removed and added");
+    diff->setAccessibleName(
+        QCoreApplication::translate("ConfigFileDialogs", "Lines removed and added"));
     diff->setReadOnly(true);
     diff->setLineWrapMode(QPlainTextEdit::NoWrap);
     diff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -143,7 +153,8 @@ bool ConfirmUpdate(QWidget* parent, const QString& file, const UpdatePlan& plan)
     layout->addWidget(diff, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
-    QPushButton* update = buttons->addButton("&Update", QDialogButtonBox::AcceptRole);
+    QPushButton* update = buttons->addButton(
+        QCoreApplication::translate("ConfigFileDialogs", "&Update"), QDialogButtonBox::AcceptRole);
     update->setObjectName("Update");
     update->setAutoDefault(false);
     buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);

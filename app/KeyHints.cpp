@@ -1,5 +1,6 @@
 #include "app/KeyHints.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -9,11 +10,13 @@
 namespace {
 QString Shown(const FieldValue& value, bool check) {
     if (const int* n = std::get_if<int>(&value)) {
-        if (check) return *n ? QStringLiteral("set") : QStringLiteral("clear");
+        if (check)
+            return *n ? QCoreApplication::translate("KeyHints", "set")
+                      : QCoreApplication::translate("KeyHints", "clear");
         return QString::number(*n);
     }
     const std::string& text = std::get<std::string>(value);
-    if (text.empty()) return QStringLiteral("empty");
+    if (text.empty()) return QCoreApplication::translate("KeyHints", "empty");
     return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
 }
 
@@ -23,7 +26,7 @@ QString Shown(const FieldValue& value, bool check) {
 QString CheckCaption(CPage* page, int id) {
     for (const ControlBinder::BoundField& bound : page->BoundFields())
         if (bound.id == id && !bound.name.trimmed().isEmpty()) return bound.name.trimmed();
-    return QStringLiteral("check box %1").arg(id);
+    return QCoreApplication::translate("KeyHints", "check box %1").arg(id);
 }
 
 // A check box of a page, found again by its field.
@@ -56,29 +59,31 @@ QString Condition(const std::vector<Box>& boxes, FieldId field, int value) {
                                   [field](const Box& b) { return b.field == field; });
     const QString caption = box == boxes.end() ? QString::fromStdString(FieldPath(field))
                                                : CheckCaption(box->page, box->id);
-    return QStringLiteral("%1 is %2")
-        .arg(caption, value == 1 ? QStringLiteral("set") : QStringLiteral("clear"));
+    return QCoreApplication::translate("KeyHints", "%1 is %2")
+        .arg(caption, value == 1 ? QCoreApplication::translate("KeyHints", "set")
+                                 : QCoreApplication::translate("KeyHints", "clear"));
 }
 
 QString Why(const KeyFound& found, TextSide side, const FormSettings& form,
             const std::vector<Box>& boxes) {
     switch (found.why) {
         case KeyFound::Why::ShowSaveClear:
-            return QStringLiteral("left out while %1 is clear")
-                .arg(side == TextSide::Label ? QStringLiteral("Show/Save Label")
-                                             : QStringLiteral("Show/Save Taskbar"));
+            return QCoreApplication::translate("KeyHints", "left out while %1 is clear")
+                .arg(side == TextSide::Label
+                         ? QCoreApplication::translate("KeyHints", "Show/Save Label")
+                         : QCoreApplication::translate("KeyHints", "Show/Save Taskbar"));
         case KeyFound::Why::BoxClear:
-            return QStringLiteral("left out while the box is clear");
+            return QCoreApplication::translate("KeyHints", "left out while the box is clear");
         case KeyFound::Why::BoxSet:
-            return QStringLiteral("left out while the box is set");
+            return QCoreApplication::translate("KeyHints", "left out while the box is set");
         case KeyFound::Why::NoLines:
-            return QStringLiteral("the box holds no lines");
+            return QCoreApplication::translate("KeyHints", "the box holds no lines");
         case KeyFound::Why::HoldsDefault:
-            return QStringLiteral("left out while it holds its default");
+            return QCoreApplication::translate("KeyHints", "left out while it holds its default");
         case KeyFound::Why::ThisValue:
-            return QStringLiteral("left out with this value");
+            return QCoreApplication::translate("KeyHints", "left out with this value");
         case KeyFound::Why::ModuleType:
-            return QStringLiteral("left out for module type %1")
+            return QCoreApplication::translate("KeyHints", "left out for module type %1")
                 .arg(QString::fromStdString(form.ModuleType));
         case KeyFound::Why::Boxes: {
             QStringList conditions;
@@ -86,10 +91,11 @@ QString Why(const KeyFound& found, TextSide side, const FormSettings& form,
                 conditions << Condition(boxes, field, value);
             if (conditions.size() > 1) {
                 const QString last = conditions.takeLast();
-                return QStringLiteral("left out while %1 and %2")
+                return QCoreApplication::translate("KeyHints", "left out while %1 and %2")
                     .arg(conditions.join(QStringLiteral(", ")), last);
             }
-            return QStringLiteral("left out while %1").arg(conditions.value(0));
+            return QCoreApplication::translate("KeyHints", "left out while %1")
+                .arg(conditions.value(0));
         }
         case KeyFound::Why::None:
             break;
@@ -136,33 +142,42 @@ KeyHint FindKeyHint(const HintSource& source, CPage* page, int id, bool conditio
 QString KeyHintText(const KeyHint& hint) {
     const KeyFound& found = hint.found;
     if (!found.found) return {};
-    const QString defaults =
-        QStringLiteral(" (default %1)").arg(Shown(found.byDefault, hint.check));
+    const QString defaults = QCoreApplication::translate("KeyHints", " (default %1)")
+                                 .arg(Shown(found.byDefault, hint.check));
     if (found.prefix)
-        return QStringLiteral("Gives the prefix of every key of the %1 text%2.")
-            .arg(hint.side == TextSide::Taskbar ? QStringLiteral("taskbar")
-                                                : QStringLiteral("label"),
-                 defaults);
-    const QString notNow = QStringLiteral("Not written now: %1.").arg(hint.why);
+        return (hint.side == TextSide::Taskbar
+                    ? QCoreApplication::translate(
+                          "KeyHints", "Gives the prefix of every key of the taskbar text%1.")
+                    : QCoreApplication::translate(
+                          "KeyHints", "Gives the prefix of every key of the label text%1."))
+            .arg(defaults);
+    const QString notNow =
+        QCoreApplication::translate("KeyHints", "Not written now: %1.").arg(hint.why);
     if (found.lines) {
         // A list's lines have no key of their own and no default worth naming.
-        QString text = found.section.empty()
-                           ? QStringLiteral("Writes each line as it stands.\n")
-                           : QStringLiteral("Writes each line as it stands, in the %1 section.\n")
-                                 .arg(QString::fromStdString(found.section));
-        return text + (found.written ? QStringLiteral("Written now.") : notNow);
+        QString text =
+            found.section.empty()
+                ? QCoreApplication::translate("KeyHints", "Writes each line as it stands.\n")
+                : QCoreApplication::translate("KeyHints",
+                                              "Writes each line as it stands, in the %1 section.\n")
+                      .arg(QString::fromStdString(found.section));
+        return text +
+               (found.written ? QCoreApplication::translate("KeyHints", "Written now.") : notNow);
     }
     const QString key = QString::fromStdString(found.key);
     if (found.leavesOut) {
         // The second line is about the line the box leaves out, not about the box.
-        const QString text = QStringLiteral("Leaves out %1 while set%2.\n").arg(key, defaults);
-        if (found.written) return text + QStringLiteral("%1 is written now.").arg(key);
+        const QString text = QCoreApplication::translate("KeyHints", "Leaves out %1 while set%2.\n")
+                                 .arg(key, defaults);
+        if (found.written)
+            return text + QCoreApplication::translate("KeyHints", "%1 is written now.").arg(key);
         if (found.why == KeyFound::Why::BoxSet)
-            return text + QStringLiteral("%1 is left out now.").arg(key);
-        return text + QStringLiteral("%1 is not written now: %2.").arg(key, hint.why);
+            return text + QCoreApplication::translate("KeyHints", "%1 is left out now.").arg(key);
+        return text + QCoreApplication::translate("KeyHints", "%1 is not written now: %2.")
+                          .arg(key, hint.why);
     }
-    return QStringLiteral("Writes %1%2.\n").arg(key, defaults) +
-           (found.written ? QStringLiteral("Written now.") : notNow);
+    return QCoreApplication::translate("KeyHints", "Writes %1%2.\n").arg(key, defaults) +
+           (found.written ? QCoreApplication::translate("KeyHints", "Written now.") : notNow);
 }
 
 bool IsNameBox(const FormSettings& form, const ControlBinder::BoundField& bound) {
@@ -174,7 +189,8 @@ QString ValueHint(const ControlBinder::BoundField& bound, const QString& text, b
     if (nameBox) {
         static const QRegularExpression blank(QStringLiteral("\\s"));
         if (text.contains(blank))
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "KeyHints",
                        "The module reads a key up to the first blank, so \"%1X\" would be two "
                        "words; use a name without blanks.")
                 .arg(text);
@@ -184,14 +200,16 @@ QString ValueHint(const ControlBinder::BoundField& bound, const QString& text, b
     if (bound.style.upper && bound.style.maxLength == 6) {
         static const QRegularExpression colour(QStringLiteral("^[0-9A-Fa-f]{6}$"));
         if (!colour.match(text).hasMatch())
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "KeyHints",
                 "A colour is six hexadecimal digits (RRGGBB); this value is not read as one.");
         return {};
     }
     if (bound.style.maxValue > 0) {
         static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
         if (!digits.match(text).hasMatch() || text.toLongLong() > bound.style.maxValue)
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "KeyHints",
                        "The module expects a number from 0 to %1; this value is out of "
                        "range.")
                 .arg(bound.style.maxValue);

@@ -1,5 +1,6 @@
 #include "app/SettingSearch.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -12,7 +13,8 @@
 namespace {
 QString Value(const ControlBinder::BoundField& bound) {
     if (auto* number = std::get_if<int*>(&bound.field))
-        return **number ? QStringLiteral("set") : QStringLiteral("clear");
+        return **number ? QCoreApplication::translate("SettingSearch", "set")
+                        : QCoreApplication::translate("SettingSearch", "clear");
     if (auto* text = std::get_if<std::string*>(&bound.field)) return QString::fromStdString(**text);
     return {};
 }
@@ -61,7 +63,7 @@ QString SettingEntry::ShownValue() const {
     const qsizetype lines = value.count(u'\n') + (value.endsWith(u'\n') ? 0 : 1);
     QString first = value.left(end);
     if (first.endsWith(u'\r')) first.chop(1);
-    return QStringLiteral("%1 … (%2 lines)").arg(first).arg(lines);
+    return QCoreApplication::translate("SettingSearch", "%1 … (%2 lines)").arg(first).arg(lines);
 }
 
 std::vector<SettingEntry> DeclaredSettings(const std::vector<SearchPage>& pages) {
@@ -102,9 +104,9 @@ void SettingIndex::FindKey(std::size_t i, const HintSource& source, bool conditi
     entry.key.clear();
     entry.keyNote.clear();
     if (found.prefix)
-        entry.keyNote = QStringLiteral("prefix of every key");
+        entry.keyNote = QCoreApplication::translate("SettingSearch", "prefix of every key");
     else if (found.lines)
-        entry.keyNote = QStringLiteral("each line as it stands");
+        entry.keyNote = QCoreApplication::translate("SettingSearch", "each line as it stands");
     else if (found.found)
         entry.key = QString::fromStdString(found.key);
     // Without conditions, a key not found may still be found with them.

@@ -113,15 +113,15 @@ QString CPage::WhyOff(int id) const {
 QString CPage::BoxState(const int& box, bool set) {
     Record();
     const QString name = binder_.NameOfField(&box);
-    return set ? name : name + " clear";
+    return set ? name : tr("%1 clear", "a check box that must be clear").arg(name);
 }
 
 QString CPage::Needs(const int& box, bool set) {
-    return "needs " + BoxState(box, set);
+    return tr("needs %1").arg(BoxState(box, set));
 }
 
 QString CPage::Needs(const int& box, bool set, const int& orBox, bool orSet) {
-    return "needs " + BoxState(box, set) + " or " + BoxState(orBox, orSet);
+    return tr("needs %1 or %2").arg(BoxState(box, set), BoxState(orBox, orSet));
 }
 
 namespace {
@@ -139,11 +139,11 @@ QString CPage::Reveal(int id) {
     if (!control) return {};
     if (HiddenIn(control, this)) {
         const QString why = ShowSetOf(id);
-        if (HiddenIn(control, this)) return why.isEmpty() ? "hidden on its page" : why;
+        if (HiddenIn(control, this)) return why.isEmpty() ? tr("hidden on its page") : why;
     }
     if (!control->isEnabled()) {
         const QString why = WhyOff(id);
-        return why.isEmpty() ? "greyed on its page" : why;
+        return why.isEmpty() ? tr("greyed on its page") : why;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "pages/PageRoster.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <type_traits>
 
@@ -42,22 +43,32 @@ constexpr unsigned kLabelPages = kTessel | kTesselLight | kTesselLightPlinth;
 // The Main Settings page switches controls of the Text and Animation pages, the Label Hook page
 // controls of the Main Settings page: each derives its states after the pages it switches.
 constexpr std::array kRoster{
-    Page<CLabelMainPage, &FormSettings::labelMain>(L, "Main Settings", kLabelPages, 1),
-    Page<CLabelTextPage, &FormSettings::labelText>(L, "Text", kLabelPages),
-    Page<CLabelEventsPage, &FormSettings::labelEvents>(L, "Events", kLabelPages),
-    Page<CLabelRegionsPage, &FormSettings::labelRegions>(L, "Regions", kLabelPages),
-    Page<CLabelHookPage, &FormSettings::labelHook>(L, "Label Hook", kLabelPages, 2),
-    Page<CLabelAnimationPage, &FormSettings::labelAnimation>(L, "Animation", kLabelPages),
-    Page<CDesktopPage, &FormSettings::desktop>(L, "Desktop",
+    Page<CLabelMainPage, &FormSettings::labelMain>(
+        L, QT_TRANSLATE_NOOP("PageRoster", "Main Settings"), kLabelPages, 1),
+    Page<CLabelTextPage, &FormSettings::labelText>(L, QT_TRANSLATE_NOOP("PageRoster", "Text"),
+                                                   kLabelPages),
+    Page<CLabelEventsPage, &FormSettings::labelEvents>(L, QT_TRANSLATE_NOOP("PageRoster", "Events"),
+                                                       kLabelPages),
+    Page<CLabelRegionsPage, &FormSettings::labelRegions>(
+        L, QT_TRANSLATE_NOOP("PageRoster", "Regions"), kLabelPages),
+    Page<CLabelHookPage, &FormSettings::labelHook>(L, QT_TRANSLATE_NOOP("PageRoster", "Label Hook"),
+                                                   kLabelPages, 2),
+    Page<CLabelAnimationPage, &FormSettings::labelAnimation>(
+        L, QT_TRANSLATE_NOOP("PageRoster", "Animation"), kLabelPages),
+    Page<CDesktopPage, &FormSettings::desktop>(L, QT_TRANSLATE_NOOP("PageRoster", "Desktop"),
                                                kTessel | kTesselLightPlinth | kPlinth),
-    Page<CShortcutsPage, &FormSettings::shortcuts>(L, "Shortcuts", kTessel),
-    Page<CLabelReferencePage>(L, "Misc Settings"),
-    Page<CTaskMainPage, &FormSettings::taskMain>(T, "Task Main Settings"),
-    Page<CTaskButtonPage, &FormSettings::taskButton>(T, "Button"),
-    Page<CTaskFontPage, &FormSettings::taskFont>(T, "Font Settings"),
-    Page<CTaskIconPage, &FormSettings::taskIcon>(T, "Icon Settings"),
-    Page<CTaskEventsPage, &FormSettings::taskEvents>(T, "Events"),
-    Page<CTaskReferencePage>(T, "Misc Settings"),
+    Page<CShortcutsPage, &FormSettings::shortcuts>(L, QT_TRANSLATE_NOOP("PageRoster", "Shortcuts"),
+                                                   kTessel),
+    Page<CLabelReferencePage>(L, QT_TRANSLATE_NOOP("PageRoster", "Misc Settings")),
+    Page<CTaskMainPage, &FormSettings::taskMain>(
+        T, QT_TRANSLATE_NOOP("PageRoster", "Task Main Settings")),
+    Page<CTaskButtonPage, &FormSettings::taskButton>(T, QT_TRANSLATE_NOOP("PageRoster", "Button")),
+    Page<CTaskFontPage, &FormSettings::taskFont>(T,
+                                                 QT_TRANSLATE_NOOP("PageRoster", "Font Settings")),
+    Page<CTaskIconPage, &FormSettings::taskIcon>(T,
+                                                 QT_TRANSLATE_NOOP("PageRoster", "Icon Settings")),
+    Page<CTaskEventsPage, &FormSettings::taskEvents>(T, QT_TRANSLATE_NOOP("PageRoster", "Events")),
+    Page<CTaskReferencePage>(T, QT_TRANSLATE_NOOP("PageRoster", "Misc Settings")),
 };
 
 template <class P>
@@ -78,6 +89,10 @@ unsigned ModuleBit(std::string_view type) {
 
 std::span<const PageEntry> PageRoster() {
     return kRoster;
+}
+
+QString PageCaption(const PageEntry& entry) {
+    return QCoreApplication::translate("PageRoster", entry.caption);
 }
 
 void LinkPages(std::span<CPage* const> pages, const FormSettings& form, CStateTabCtrl* labelTabs,

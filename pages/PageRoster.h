@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,9 @@ struct PageEntry {
 
 // Every page in tab order, the label tab set first.
 std::span<const PageEntry> PageRoster();
+
+// The page's tab caption as the user reads it, in the user's language (caption holds the English).
+QString PageCaption(const PageEntry& entry);
 
 // The pages' references to each other and to the tab controls, once every page of the roster
 // exists (pages in roster order).

@@ -1,6 +1,7 @@
 #include "pages/StateSets.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QSizePolicy>
 #include <QWidget>
 #include <algorithm>
@@ -10,6 +11,17 @@
 
 namespace {
 constexpr std::size_t kSwitchRows = 4;
+
+// The states' names, as the sets of controls are told apart ("Modify Normal" shows Normal's).
+[[maybe_unused]] constexpr const char* kStateNames[] = {
+    QT_TRANSLATE_NOOP("StateSets", "Normal"), QT_TRANSLATE_NOOP("StateSets", "Active"),
+    QT_TRANSLATE_NOOP("StateSets", "Minimized"), QT_TRANSLATE_NOOP("StateSets", "Flashing"),
+    QT_TRANSLATE_NOOP("StateSets", "Hover")};
+}  // namespace
+
+// A caption the page marked for translation, in the page's words.
+QString StateSets::Tr(const char* caption) const {
+    return QCoreApplication::translate(page_.metaObject()->className(), caption);
 }
 
 void StateSets::DeclareSwitches(ControlRows& rows, int oneForAllBox, const char* caption,
@@ -20,10 +32,11 @@ void StateSets::DeclareSwitches(ControlRows& rows, int oneForAllBox, const char*
     for (const StateSwitch& s : states) {
         QString name = QString::fromUtf8(s.modifyCaption);
         if (name.startsWith(QLatin1String("Modify "))) name.remove(0, 7);
+        name = QCoreApplication::translate("StateSets", name.toUtf8().constData());
         switches_.push_back({s.useBox, &s.use, s.modifyRadio, name});
     }
 
-    rows.Row().Check(oneForAllBox, caption, oneForAll).Span(4).Click([this] {
+    rows.Row().Check(oneForAllBox, Tr(caption), oneForAll).Span(4).Click([this] {
         OneForAllClicked();
     });
     const std::vector<StateSwitch> list(states);
@@ -31,8 +44,10 @@ void StateSets::DeclareSwitches(ControlRows& rows, int oneForAllBox, const char*
         rows.Row();
         for (std::size_t state = row; state < list.size(); state += kSwitchRows) {
             const StateSwitch& s = list[state];
-            rows.Check(s.useBox, s.useCaption, s.use).Click([this, state] { UseClicked(state); });
-            rows.Radio(s.modifyRadio, s.modifyCaption).Click([this, state] { Show(state); });
+            rows.Check(s.useBox, Tr(s.useCaption), s.use).Click([this, state] {
+                UseClicked(state);
+            });
+            rows.Radio(s.modifyRadio, Tr(s.modifyCaption)).Click([this, state] { Show(state); });
         }
     }
     // The switches keep their natural width; the rest of the row stays empty.

@@ -12,7 +12,8 @@
 class CPage;
 
 // One button state's page-wide switches: its Use box, which decides whether the state is written,
-// and its Modify radio, which shows the state's set.
+// and its Modify radio, which shows the state's set. The captions are the page's, marked with
+// QT_TR_NOOP; they are shown translated in the page's context.
 struct StateSwitch {
     int useBox;
     const char* useCaption;
@@ -62,6 +63,7 @@ class StateSets {
     QString ShowSetOf(int id);
 
   private:
+    QString Tr(const char* caption) const;
     struct Switch {
         int useBox;
         int* use;

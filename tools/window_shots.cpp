@@ -13,6 +13,7 @@
 
 #include "app/CConfigToolDlg.h"
 #include "widgets/CStateTabCtrl.h"
+#include "widgets/Translations.h"
 
 namespace {
 void Settle(int ms = 300) {
@@ -62,6 +63,7 @@ bool SavePages(CConfigToolDlg& window, CStateTabCtrl* tabs, const QString& dir,
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);  // a steady caret: renewed pictures do not blink
+    UseLanguage(UserLocale());            // as the program shows it: LANG=de_DE.UTF-8 for German
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: window_shots FOLDER [--pages] [--smallest]\n");

@@ -22,7 +22,7 @@ CFolderChooser::CFolderChooser(const QString& caption, const QString& prompt,
       initialFolder_(initialFolder),
       pathEdit_(new QLineEdit(this)),
       tree_(new QTreeView(this)),
-      ok_(new QPushButton("OK", this)) {
+      ok_(new QPushButton(tr("OK"), this)) {
     setObjectName("CFolderChooser");
     if (!caption.isEmpty()) setWindowTitle(caption);
 
@@ -30,12 +30,12 @@ CFolderChooser::CFolderChooser(const QString& caption, const QString& prompt,
     promptLabel->setWordWrap(true);
     promptLabel->setTextFormat(Qt::PlainText);
     pathEdit_->setObjectName("14148");
-    pathEdit_->setAccessibleName("Folder");
+    pathEdit_->setAccessibleName(tr("Folder"));
     tree_->setObjectName("14145");
     tree_->setHeaderHidden(true);
     tree_->setMinimumHeight(240);
     ok_->setObjectName("1");
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("2");
     // Enter presses no button: a path is confirmed with OK only.
     for (QPushButton* button : {ok_, cancel}) button->setAutoDefault(false);
@@ -131,7 +131,7 @@ int CFolderChooser::CheckFolder(const QString& path) {
 
     QMessageBox ask(
         QMessageBox::Question, kToolName,
-        "The folder:\n\n" + path + "\n\ndoes not exist. Do you want the folder to be created?",
+        tr("The folder:\n\n%1\n\ndoes not exist. Do you want the folder to be created?").arg(path),
         QMessageBox::Yes | QMessageBox::No, MessageOwner());
     ask.setTextFormat(Qt::PlainText);
     ask.setDefaultButton(static_cast<QPushButton*>(nullptr));
@@ -144,8 +144,8 @@ int CFolderChooser::CheckFolder(const QString& path) {
 
 void CFolderChooser::Report(int code, const QString& path, const std::string& reason) {
     const QString text =
-        code == 1 ? "The choosen element:\n\n" + path + "\n\nis invalid. Please retry."
-                  : "The folder:\n\n" + path + "\n\ncan not be created. Please double check.";
+        code == 1 ? tr("The choosen element:\n\n%1\n\nis invalid. Please retry.").arg(path)
+                  : tr("The folder:\n\n%1\n\ncan not be created. Please double check.").arg(path);
     QMessageBox box(QMessageBox::Warning, kToolName, text, QMessageBox::Ok, MessageOwner());
     // A path is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -25,10 +25,22 @@ struct NamedColour {
     QRgb rgb;
 };
 constexpr NamedColour kBasicColours[] = {
-    {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
-    {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
-    {"Silver", 0xc0c0c0}, {"Red", 0xff0000},     {"Lime", 0x00ff00},  {"Yellow", 0xffff00},
-    {"Blue", 0x0000ff},   {"Fuchsia", 0xff00ff}, {"Aqua", 0x00ffff},  {"White", 0xffffff},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Silver"), 0xc0c0c0},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Red"), 0xff0000},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Lime"), 0x00ff00},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Yellow"), 0xffff00},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Blue"), 0x0000ff},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Fuchsia"), 0xff00ff},
+    {QT_TRANSLATE_NOOP("CFontDialog", "Aqua"), 0x00ffff},
+    {QT_TRANSLATE_NOOP("CFontDialog", "White"), 0xffffff},
 };
 constexpr int kBasicCount = int(std::size(kBasicColours));
 
@@ -65,12 +77,12 @@ CFontDialog::CFontDialog(QWidget* parent)
       families_(new QListWidget(this)),
       styles_(new QListWidget(this)),
       size_(new QComboBox(this)),
-      strikeOut_(new QCheckBox("Strikeout", this)),
-      underline_(new QCheckBox("Underline", this)),
+      strikeOut_(new QCheckBox(tr("Strikeout"), this)),
+      underline_(new QCheckBox(tr("Underline"), this)),
       colours_(new QComboBox(this)),
       sample_(new QLabel("AaBbYyZz", this)) {
     setObjectName("CFontDialog");
-    setWindowTitle("Font");
+    setWindowTitle(tr("Font"));
     familyEdit_->setObjectName("family");
     families_->setObjectName("families");
     styles_->setObjectName("styles");
@@ -86,8 +98,8 @@ CFontDialog::CFontDialog(QWidget* parent)
     sizeRule->setLocale(QLocale::c());
     size_->setValidator(sizeRule);
     for (const NamedColour& c : kBasicColours)
-        colours_->addItem(Swatch(QColor(c.rgb)), c.name, QColor(c.rgb));
-    colours_->addItem("Other...");
+        colours_->addItem(Swatch(QColor(c.rgb)), tr(c.name), QColor(c.rgb));
+    colours_->addItem(tr("Other..."));
 
     connect(familyEdit_, &QLineEdit::textEdited, this, &CFontDialog::FamilyTyped);
     connect(families_, &QListWidget::currentRowChanged, this, [this] { FamilyChosen(); });
@@ -108,32 +120,32 @@ CFontDialog::CFontDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* lists = new QGridLayout;
-    const auto caption = [this](const char* text, QWidget* buddy) {
+    const auto caption = [this](const QString& text, QWidget* buddy) {
         auto* label = new QLabel(text, this);
         label->setBuddy(buddy);
         buddy->setAccessibleName(QString(text).remove(u'&').remove(u':'));
         return label;
     };
-    lists->addWidget(caption("&Font:", familyEdit_), 0, 0);
+    lists->addWidget(caption(tr("&Font:"), familyEdit_), 0, 0);
     lists->addWidget(familyEdit_, 1, 0);
     lists->addWidget(families_, 2, 0);
-    lists->addWidget(caption("Font st&yle:", styles_), 0, 1);
+    lists->addWidget(caption(tr("Font st&yle:"), styles_), 0, 1);
     lists->addWidget(styles_, 1, 1, 2, 1);
-    lists->addWidget(caption("&Size:", size_), 0, 2);
+    lists->addWidget(caption(tr("&Size:"), size_), 0, 2);
     lists->addWidget(size_, 1, 2, Qt::AlignTop);
     lists->setColumnStretch(0, 3);
     lists->setColumnStretch(1, 2);
     lists->setColumnStretch(2, 1);
 
-    auto* effects = new QGroupBox("Effects", this);
+    auto* effects = new QGroupBox(tr("Effects"), this);
     auto* effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(strikeOut_);
     effectsLayout->addWidget(underline_);
-    effectsLayout->addWidget(caption("&Color:", colours_));
+    effectsLayout->addWidget(caption(tr("&Color:"), colours_));
     effectsLayout->addWidget(colours_);
     effectsLayout->addStretch(1);
 
-    auto* sampleBox = new QGroupBox("Sample", this);
+    auto* sampleBox = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sample_->setAlignment(Qt::AlignCenter);
     sample_->setMinimumHeight(60);
@@ -256,7 +268,7 @@ void CFontDialog::ColourChosen(int index) {
     if (!colour.isValid()) {  // "Other..."
         QColorDialog picker(colour_, this);
         picker.setOption(QColorDialog::DontUseNativeDialog);
-        picker.setWindowTitle("Color");
+        picker.setWindowTitle(tr("Color"));
         colour = picker.exec() == QDialog::Accepted ? picker.selectedColor() : colour_;
     }
     setCurrentColor(colour);

@@ -3,6 +3,7 @@
 #include "widgets/CFontDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,12 +12,31 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// The descriptions of the file filters the pickers are declared with (the tool's and the form's):
+// shown in the user's language, the patterns in them stay as they are.
+[[maybe_unused]] constexpr const char* kFilterTexts[] = {
+    QT_TRANSLATE_NOOP("FileFilter", "BMP Windows Bitmap (*.bmp)"),
+    QT_TRANSLATE_NOOP("FileFilter", "PNG Portable Network Graphics (*.png)"),
+    QT_TRANSLATE_NOOP("FileFilter", "Cursor (*.cur)"),
+    QT_TRANSLATE_NOOP("FileFilter", "Animated Cursor (*.ani)"),
+    QT_TRANSLATE_NOOP("FileFilter", "WAV Sound Files (*.wav)"),
+    QT_TRANSLATE_NOOP("FileFilter", "mp3 Sound Files (*.mp3)"),
+    QT_TRANSLATE_NOOP("FileFilter", "midi Sound Files (*.mid)"),
+    QT_TRANSLATE_NOOP("FileFilter", "RC Files (*.rc)"),
+    QT_TRANSLATE_NOOP("FileFilter", "Box Files (*.box)"),
+    QT_TRANSLATE_NOOP("FileFilter", "Corvid Config Forms (*.corvidform)"),
+    QT_TRANSLATE_NOOP("FileFilter", "All Files (*)"),
+};
+}  // namespace
+
 QString QtFileFilter(const char* filter) {
     const QStringList parts = QString::fromLatin1(filter).split(u'|');
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString& text = parts[i];
-        if (text.isEmpty()) break;  // the closing "||"
+        if (parts[i].isEmpty()) break;  // the closing "||"
+        const QString text =
+            QCoreApplication::translate("FileFilter", parts[i].toUtf8().constData());
         const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
         // Texts such as "RC Files (*.rc)" already show their pattern; Qt reads it from there.
         entries << (text.endsWith(u')') ? text : text + " (" + patterns + ")");

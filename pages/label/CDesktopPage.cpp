@@ -38,92 +38,92 @@ CDesktopPage::CDesktopPage(DesktopSettings& fields, QWidget* parent)
 void CDesktopPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().Check(kSetDesktop, "Set Desktop", f.SetDesktop).Click([this] { SetDesktopAction(); })
-              .Edit(1077, "Config File", f.ConfigFile)
-              .Button(1084, "Search Config File").Click([this] { OnSearchConfigFile(); })
+        .Row().Check(kSetDesktop, tr("Set Desktop"), f.SetDesktop).Click([this] { SetDesktopAction(); })
+              .Edit(1077, tr("Config File"), f.ConfigFile)
+              .Button(1084, tr("Search Config File")).Click([this] { OnSearchConfigFile(); })
         .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
     Header()
-        .Row().DropList(1172, "Left Button", f.OnLeftClick, kButtonActions)
-              .DropList(1174, "Middle Button", f.OnMiddleClick, kButtonActions)
-              .DropList(1173, "Right Button", f.OnRightClick, kButtonActions)
-        .Row().Check(1177, "Left Double Click Open", f.OnLeftDoubleClick).Span(2)
-              .Check(1180, "Middle Double Click Open", f.OnMiddleDoubleClick).Span(2)
-              .Check(1179, "Right Double Click Open", f.OnRightDoubleClick).Span(2);
+        .Row().DropList(1172, tr("Left Button"), f.OnLeftClick, kButtonActions)
+              .DropList(1174, tr("Middle Button"), f.OnMiddleClick, kButtonActions)
+              .DropList(1173, tr("Right Button"), f.OnRightClick, kButtonActions)
+        .Row().Check(1177, tr("Left Double Click Open"), f.OnLeftDoubleClick).Span(2)
+              .Check(1180, tr("Middle Double Click Open"), f.OnMiddleDoubleClick).Span(2)
+              .Check(1179, tr("Right Double Click Open"), f.OnRightDoubleClick).Span(2);
 
     Area()
-        .Row().Edit(1082, "Desktop X", f.X).Edit(1003, "Desktop Y", f.Y)
-        .Row().Edit(1004, "Item Width", f.ItemWidth).Edit(1005, "Item Height", f.ItemHeight)
-        .Row().Edit(1006, "X Spacing", f.XSpacing, kTwo).Edit(1007, "Y Spacing", f.YSpacing, kTwo)
-        .Row().Edit(1085, "Desktop Icon Size", f.IconSize, kTwo)
-              .Edit(1011, "Text Spacing", f.TextSpacing, kTwo)
-        .Row().DropList(1086, "Text Position", f.TextPosition, kTextPositions).Span(3)
-        .Row().DropList(1078, "Desktop Direction", f.Direction, kDirections).Span(3)
-        .Row().DropList(1079, "Desktop Wrap Direction", f.WrapDirection, kDirections).Span(3)
-        .Row().Edit(1008, "Desktop Wrap Count", f.WrapCount, kCentred)
+        .Row().Edit(1082, tr("Desktop X"), f.X).Edit(1003, tr("Desktop Y"), f.Y)
+        .Row().Edit(1004, tr("Item Width"), f.ItemWidth).Edit(1005, tr("Item Height"), f.ItemHeight)
+        .Row().Edit(1006, tr("X Spacing"), f.XSpacing, kTwo).Edit(1007, tr("Y Spacing"), f.YSpacing, kTwo)
+        .Row().Edit(1085, tr("Desktop Icon Size"), f.IconSize, kTwo)
+              .Edit(1011, tr("Text Spacing"), f.TextSpacing, kTwo)
+        .Row().DropList(1086, tr("Text Position"), f.TextPosition, kTextPositions).Span(3)
+        .Row().DropList(1078, tr("Desktop Direction"), f.Direction, kDirections).Span(3)
+        .Row().DropList(1079, tr("Desktop Wrap Direction"), f.WrapDirection, kDirections).Span(3)
+        .Row().Edit(1008, tr("Desktop Wrap Count"), f.WrapCount, kCentred)
         .ColumnStretch(5, 0);
 
     Area()
-        .Row().Edit(1012, "Desktop Alpha Transparency", f.AlphaTransparency, kByte)
-        .Row().Edit(1009, "Desktop Saturation Intensity", f.SaturationIntensity, kByteDigits)
-        .Row().Edit(1010, "Desktop Hue Intensity", f.HueIntensity, kByteDigits)
+        .Row().Edit(1012, tr("Desktop Alpha Transparency"), f.AlphaTransparency, kByte)
+        .Row().Edit(1009, tr("Desktop Saturation Intensity"), f.SaturationIntensity, kByteDigits)
+        .Row().Edit(1010, tr("Desktop Hue Intensity"), f.HueIntensity, kByteDigits)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()
-        .Row().Check(1076, "TesselDesktopAutoCreate", f.AutoCreate)
-              .Check(1081, "Desktop Start Hidden", f.StartHidden)
-        .Row().Check(1080, "Remember Position", f.RememberPosition)
-              .Check(1175, "Moveable", f.Moveable)
-        .Row().Check(1171, "Easy Focus (Focus On Hover)", f.EasyFocus).Span(2)
+        .Row().Check(1076, tr("TesselDesktopAutoCreate"), f.AutoCreate)
+              .Check(1081, tr("Desktop Start Hidden"), f.StartHidden)
+        .Row().Check(1080, tr("Remember Position"), f.RememberPosition)
+              .Check(1175, tr("Moveable"), f.Moveable)
+        .Row().Check(1171, tr("Easy Focus (Focus On Hover)"), f.EasyFocus).Span(2)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
-    Group("Very Special Setting")
-        .Row().Edit(1083, "Desktop Cursor", f.Cursor)
-              .Button(1002, "Search Cursor")
+    Group(tr("Very Special Setting"))
+        .Row().Edit(1083, tr("Desktop Cursor"), f.Cursor)
+              .Button(1002, tr("Search Cursor"))
               .Click([this] { PickFileInto(fields.Cursor, kCursorFilter); })
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     NextColumn();
-    Group("Font Settings")
-        .Row().Button(1087, "Choose Font")
+    Group(tr("Font Settings"))
+        .Row().Button(1087, tr("Choose Font"))
               .Click([this] {
                   PickFontInto({fields.Font, fields.FontColor, fields.FontBold, fields.FontHeight,
                                 fields.FontItalic, fields.FontUnderline});
               })
               .Edit(1088, {}, f.Font).Span(2)
-        .Row().Edit(1018, "Font Color", f.FontColor, kColour)
-              .Button(1019, "Choose Color").Name("Choose Font Color")
+        .Row().Edit(1018, tr("Font Color"), f.FontColor, kColour)
+              .Button(1019, tr("Choose Color")).Name(tr("Choose Font Color"))
               .Click([this] { PickColourInto(fields.FontColor); })
-        .Row().Edit(1017, "Font Height", f.FontHeight, kCentred)
-        .Row().Check(1089, "Font Bold", f.FontBold).Check(1090, "Font Italic", f.FontItalic)
-        .Row().Check(1091, "Font Underline", f.FontUnderline)
-              .Check(1092, "Use Font Shadow", f.FontShadow)
+        .Row().Edit(1017, tr("Font Height"), f.FontHeight, kCentred)
+        .Row().Check(1089, tr("Font Bold"), f.FontBold).Check(1090, tr("Font Italic"), f.FontItalic)
+        .Row().Check(1091, tr("Font Underline"), f.FontUnderline)
+              .Check(1092, tr("Use Font Shadow"), f.FontShadow)
               .Click([this] { OnUseFontShadow(); })
-        .Row().Edit(1093, "Font Shadow X", f.FontShadowX, kOne)
-        .Row().Edit(1022, "Font Shadow Y", f.FontShadowY, kOne)
-        .Row().Button(1021, "Font Shadow Color")
+        .Row().Edit(1093, tr("Font Shadow X"), f.FontShadowX, kOne)
+        .Row().Edit(1022, tr("Font Shadow Y"), f.FontShadowY, kOne)
+        .Row().Button(1021, tr("Font Shadow Color"))
               .Click([this] { PickColourInto(fields.FontShadowColor); })
               .Edit(1020, {}, f.FontShadowColor, kColour)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()
-        .Row().Button(1016, "Choose Hue Color").Click([this] { PickColourInto(fields.HueColor); })
+        .Row().Button(1016, tr("Choose Hue Color")).Click([this] { PickColourInto(fields.HueColor); })
               .Edit(1015, {}, f.HueColor, kColour)
-        .Row().Edit(1013, "Text Background", f.TextBackground, kColour)
-              .Button(1014, "Choose Color").Name("Choose Text Background")
+        .Row().Edit(1013, tr("Text Background"), f.TextBackground, kColour)
+              .Button(1014, tr("Choose Color")).Name(tr("Choose Text Background"))
               .Click([this] { PickColourInto(fields.TextBackground); })
-        .Row().Edit(1023, "Text Background Border Light", f.TextBorderLight, kColour)
-              .Button(1024, "Choose Color").Name("Choose Text Background Border Light")
+        .Row().Edit(1023, tr("Text Background Border Light"), f.TextBorderLight, kColour)
+              .Button(1024, tr("Choose Color")).Name(tr("Choose Text Background Border Light"))
               .Click([this] { PickColourInto(fields.TextBorderLight); })
-        .Row().Edit(1025, "Text Background Border Dark", f.TextBorderDark, kColour)
-              .Button(1026, "Choose Color").Name("Choose Text Background Border Dark")
+        .Row().Edit(1025, tr("Text Background Border Dark"), f.TextBorderDark, kColour)
+              .Button(1026, tr("Choose Color")).Name(tr("Choose Text Background Border Dark"))
               .Click([this] { PickColourInto(fields.TextBorderDark); })
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()
-        .Row().Check(1359, "Disable Workspace Icon", f.NoWorkspace)
-        .Row().Check(1361, "Disable \"My Documents\" Icon", f.NoMyDocuments)
-        .Row().Check(1360, "Disable Network Icon", f.NoNetwork)
-        .Row().Check(1362, "Disable Trashcan Icon", f.NoTrashcan)
+        .Row().Check(1359, tr("Disable Workspace Icon"), f.NoWorkspace)
+        .Row().Check(1361, tr("Disable \"My Documents\" Icon"), f.NoMyDocuments)
+        .Row().Check(1360, tr("Disable Network Icon"), f.NoNetwork)
+        .Row().Check(1362, tr("Disable Trashcan Icon"), f.NoTrashcan)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
 // clang-format on
@@ -186,7 +186,7 @@ void CDesktopPage::ModuleTypeChanged(const std::string& type) {
     PutFields();
     SetDesktopAction();
     if (plinth)
-        for (int id : kTesselDesktopOnly) EnableControl(id, false, "needs Tessel");
+        for (int id : kTesselDesktopOnly) EnableControl(id, false, tr("needs Tessel"));
 }
 
 void CDesktopPage::DeriveStates() {

@@ -15,35 +15,35 @@ CLabelAnimationPage::CLabelAnimationPage(LabelAnimationSettings& fields, QWidget
 // clang-format off
 void CLabelAnimationPage::DeclareControls() {
     auto& f = fields;
-    Header().Row().Note("Important:\nFor an Animation, you also HAVE to set an \"Normal Image\", "
-                        "otherwise it could crash, or do not work").Span(8);
+    Header().Row().Note(tr("Important:\nFor an Animation, you also HAVE to set an \"Normal Image\", "
+                        "otherwise it could crash, or do not work")).Span(8);
 
-    Group("Required Settings For Animation")
-        .Row().Button(1016, "Frame Image").Click([this] { PickFileInto(fields.ImageFrame, kImageFilter); })
+    Group(tr("Required Settings For Animation"))
+        .Row().Button(1016, tr("Frame Image")).Click([this] { PickFileInto(fields.ImageFrame, kImageFilter); })
               .Edit(1015, {}, f.ImageFrame)
-              .Button(1022, "Hover Frames Image")
+              .Button(1022, tr("Hover Frames Image"))
               .Click([this] { PickFileInto(fields.HoverImageFrame, kImageFilter); })
               .Edit(1021, {}, f.HoverImageFrame)
-        .Row().Edit(1017, "Frame Width ", f.FrameWidth, kSize)
-              .Edit(1027, "Hover Frame Width ", f.HoverFrameWidth, kSize)
-        .Row().Edit(1018, "Frame Height", f.FrameHeight, kSize)
-              .Edit(1028, "Hover Frame Height", f.HoverFrameHeight, kSize)
-        .Row().Edit(1019, "Frame Count ", f.FrameCount, kCount)
-              .Edit(1029, "Hover Frame Count ", f.HoverFrameCount, kCount)
+        .Row().Edit(1017, tr("Frame Width "), f.FrameWidth, kSize)
+              .Edit(1027, tr("Hover Frame Width "), f.HoverFrameWidth, kSize)
+        .Row().Edit(1018, tr("Frame Height"), f.FrameHeight, kSize)
+              .Edit(1028, tr("Hover Frame Height"), f.HoverFrameHeight, kSize)
+        .Row().Edit(1019, tr("Frame Count "), f.FrameCount, kCount)
+              .Edit(1029, tr("Hover Frame Count "), f.HoverFrameCount, kCount)
         .ColumnStretch(5, 0);
 
     Area()
-        .Row().Edit(1014, "FrameLoops", f.FrameLoops, kLoops)
-              .Edit(1026, "HoverFrameLoops", f.HoverFrameLoops, kLoops)
-        .Row().Edit(1020, "Frame Delay ", f.FrameDeley, kDelay);
+        .Row().Edit(1014, tr("FrameLoops"), f.FrameLoops, kLoops)
+              .Edit(1026, tr("HoverFrameLoops"), f.HoverFrameLoops, kLoops)
+        .Row().Edit(1020, tr("Frame Delay "), f.FrameDeley, kDelay);
 
     Area()
-        .Row().Note("Attention: Special Format!\nThe Hover Image MUST contain all animation frames "
-                    "(all same width and height) in a row (left to right).").Span(8)
-        .Row().Note("This (Hover)FrameCount*(Hover)FrameWidth must be indentical to the "
+        .Row().Note(tr("Attention: Special Format!\nThe Hover Image MUST contain all animation frames "
+                    "(all same width and height) in a row (left to right).")).Span(8)
+        .Row().Note(tr("This (Hover)FrameCount*(Hover)FrameWidth must be indentical to the "
                     "(label-name)HoverFrames file width. In any other case your animation will "
                     "look kinda weird.\nExample:\nA animation frames file with 5 frames with a "
-                    "size of 32x32 must have the size 160x32.").Span(8);
+                    "size of 32x32 must have the size 160x32.")).Span(8);
 }
 // clang-format on
 

@@ -29,42 +29,42 @@ CLabelEventsPage::CLabelEventsPage(LabelEventsSettings& fields, QWidget* parent)
 void CLabelEventsPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().DropList(1061, "On Drop", f.OnDropAction, kDropActions)
+        .Row().DropList(1061, tr("On Drop"), f.OnDropAction, kDropActions)
               .Edit(1004, {}, f.OnDropPath)
-              .Button(1062, "Choose Path").Name("Choose On Drop Path")
+              .Button(1062, tr("Choose Path")).Name(tr("Choose On Drop Path"))
               .Click([this] { ChoosePath(); })
         .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()
-        .Row().Edit(1060, "On Enter", f.OnEnter)
-        .Row().Edit(1003, "On Leave", f.OnLeave)
-        .Row().Edit(1011, "On Text Change", f.OnTextChange)
-        .Row().Edit(1014, "On Resize", f.OnResize)
-        .Row().Edit(1015, "On Move", f.OnMove)
-        .Row().Edit(1013, "On Mouse Wheel Up", f.OnWheelUp)
-        .Row().Edit(1012, "On Mouse Wheel Down", f.OnWheelDown)
+        .Row().Edit(1060, tr("On Enter"), f.OnEnter)
+        .Row().Edit(1003, tr("On Leave"), f.OnLeave)
+        .Row().Edit(1011, tr("On Text Change"), f.OnTextChange)
+        .Row().Edit(1014, tr("On Resize"), f.OnResize)
+        .Row().Edit(1015, tr("On Move"), f.OnMove)
+        .Row().Edit(1013, tr("On Mouse Wheel Up"), f.OnWheelUp)
+        .Row().Edit(1012, tr("On Mouse Wheel Down"), f.OnWheelDown)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     // The check box beside a button's click actions: set, they are used; cleared, the double
     // click action is.
     NextColumn();
-    Group("Left Click Actions")
-        .Row().Edit(1005, "On Left Click (Up)", f.OnLeftClick)
+    Group(tr("Left Click Actions"))
+        .Row().Edit(1005, tr("On Left Click (Up)"), f.OnLeftClick)
               .Check(1127, {}, f.LeftSingleClick).Click([this] { OnSingleClick(Left); })
-        .Row().Edit(1166, "On Left Click Down", f.OnLeftClickDown)
-        .Row().Edit(1006, "On Left Double Click", f.OnLeftDoubleClick)
+        .Row().Edit(1166, tr("On Left Click Down"), f.OnLeftClickDown)
+        .Row().Edit(1006, tr("On Left Double Click"), f.OnLeftDoubleClick)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
-    Group("Middle Click Actions")
-        .Row().Edit(1007, "On Middle Click (Up)", f.OnMiddleClick)
+    Group(tr("Middle Click Actions"))
+        .Row().Edit(1007, tr("On Middle Click (Up)"), f.OnMiddleClick)
               .Check(1128, {}, f.MiddleSingleClick).Click([this] { OnSingleClick(Middle); })
-        .Row().Edit(1167, "On Middle Click Down", f.OnMiddleClickDown)
-        .Row().Edit(1008, "On Middle Double Click", f.OnMiddleDoubleClick)
+        .Row().Edit(1167, tr("On Middle Click Down"), f.OnMiddleClickDown)
+        .Row().Edit(1008, tr("On Middle Double Click"), f.OnMiddleDoubleClick)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
-    Group("Right Click Actions")
-        .Row().Edit(1009, "On Right Click (Up)", f.OnRightClick)
+    Group(tr("Right Click Actions"))
+        .Row().Edit(1009, tr("On Right Click (Up)"), f.OnRightClick)
               .Check(1129, {}, f.RightSingleClick).Click([this] { OnSingleClick(Right); })
-        .Row().Edit(1168, "On Right Click Down", f.OnRightClickDown)
-        .Row().Edit(1010, "On Right Double Click", f.OnRightDoubleClick)
+        .Row().Edit(1168, tr("On Right Click Down"), f.OnRightClickDown)
+        .Row().Edit(1010, tr("On Right Double Click"), f.OnRightDoubleClick)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
 // clang-format on
@@ -82,9 +82,9 @@ void CLabelEventsPage::OpenPage() {
             grid->setColumnMinimumWidth(0, captionWidth);
 
     // The check boxes have no caption of their own; their group's title names them.
-    Control(1127)->setAccessibleName("Left Click Actions");
-    Control(1128)->setAccessibleName("Middle Click Actions");
-    Control(1129)->setAccessibleName("Right Click Actions");
+    Control(1127)->setAccessibleName(tr("Left Click Actions"));
+    Control(1128)->setAccessibleName(tr("Middle Click Actions"));
+    Control(1129)->setAccessibleName(tr("Right Click Actions"));
     PutFields();
     for (Button button : {Left, Middle, Right}) EnableClickEdits(button);
 }
@@ -112,8 +112,8 @@ void CLabelEventsPage::ChoosePath() {
     // What was typed elsewhere on the page reaches its field first, so putting the fields back
     // keeps it.
     ReadControls();
-    CFolderChooser chooser("Please choose Folder:",
-                           "The Files will be moved/copied in this Folder.");
+    CFolderChooser chooser(tr("Please choose Folder:"),
+                           tr("The Files will be moved/copied in this Folder."));
     if (chooser.DoModal() == 1) {
         const QString path = chooser.GetFolderPath();
         if (chooser.CheckFolder(path) == 0) fields.OnDropPath = path.toStdString();

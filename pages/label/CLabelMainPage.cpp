@@ -82,99 +82,99 @@ void CLabelMainPage::OpenPage() {
 void CLabelMainPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().Edit(1006, "Label Name", f.LabelName, {.right = true})
-              .Edit(1007, "X Position", f.X).Edit(1003, "Y Position", f.Y)
-              .Edit(1004, "Width", f.Width)
-        .Row().Edit(1005, "Height", f.Height).Edit(1030, "Add To Group", f.AddToGroup)
-              .DropList(1041, "Image Mode", f.ImageMode, kImageModes)
-              .DropList(1043, "Transparency Mode", f.TransparencyMode, kTransparencyModes)
+        .Row().Edit(1006, tr("Label Name"), f.LabelName, {.right = true})
+              .Edit(1007, tr("X Position"), f.X).Edit(1003, tr("Y Position"), f.Y)
+              .Edit(1004, tr("Width"), f.Width)
+        .Row().Edit(1005, tr("Height"), f.Height).Edit(1030, tr("Add To Group"), f.AddToGroup)
+              .DropList(1041, tr("Image Mode"), f.ImageMode, kImageModes)
+              .DropList(1043, tr("Transparency Mode"), f.TransparencyMode, kTransparencyModes)
               .Activated([this] { OnTransparencyMode(); })
-        .Row().Check(1031, "Always On Top", f.AlwaysOnTop).Span(2)
-              .Check(1023, "Start Hidden", f.StartHidden).Span(2)
-              .Check(1036, "Ghosted Image", f.Ghosted).Span(2).Click([this] { OnGhosted(); })
-              .Check(1037, "Focus On Enter", f.FocusOnEnter).Span(2)
+        .Row().Check(1031, tr("Always On Top"), f.AlwaysOnTop).Span(2)
+              .Check(1023, tr("Start Hidden"), f.StartHidden).Span(2)
+              .Check(1036, tr("Ghosted Image"), f.Ghosted).Span(2).Click([this] { OnGhosted(); })
+              .Check(1037, tr("Focus On Enter"), f.FocusOnEnter).Span(2)
         .ColumnStretch(7, 1);
 
-    Group("Image Settings")
+    Group(tr("Image Settings"))
         .Row().Edit(1008, {}, f.Image).Span(3)
-              .Button(1009, "Image").Click([this] { PickFileInto(fields.Image, kImageFilter); })
+              .Button(1009, tr("Image")).Click([this] { PickFileInto(fields.Image, kImageFilter); })
         .Row().Edit(1010, {}, f.HoverImage).Span(3)
-              .Button(1011, "Hover Image").Click([this] { PickFileInto(fields.HoverImage, kImageFilter); })
+              .Button(1011, tr("Hover Image")).Click([this] { PickFileInto(fields.HoverImage, kImageFilter); })
         .Row().Edit(1012, {}, f.PressedImage).Span(3)
-              .Button(1013, "Pressed Image").Click([this] { PickFileInto(fields.PressedImage, kImageFilter); })
-        .Row().Edit(1032, "Left Border", f.ImageLeftEdge, kNumber)
-              .Edit(1034, "Top Border", f.ImageTopEdge, kNumber)
-        .Row().Edit(1033, "Right Border", f.ImageRightEdge, kNumber)
-              .Edit(1035, "Bottom Border", f.ImageBottomEdge, kNumber)
-        .Row().DropList(1181, "Overblend Style", f.OverblendStyle, kOverblendStyles).Span(3);
+              .Button(1013, tr("Pressed Image")).Click([this] { PickFileInto(fields.PressedImage, kImageFilter); })
+        .Row().Edit(1032, tr("Left Border"), f.ImageLeftEdge, kNumber)
+              .Edit(1034, tr("Top Border"), f.ImageTopEdge, kNumber)
+        .Row().Edit(1033, tr("Right Border"), f.ImageRightEdge, kNumber)
+              .Edit(1035, tr("Bottom Border"), f.ImageBottomEdge, kNumber)
+        .Row().DropList(1181, tr("Overblend Style"), f.OverblendStyle, kOverblendStyles).Span(3);
 
-    auto& colours = Group("Color Settings");
-    colours.Row().Check(1134, "Use Colors Instead Of Images", f.UseSolidColors).Span(2)
+    auto& colours = Group(tr("Color Settings"));
+    colours.Row().Check(1134, tr("Use Colors Instead Of Images"), f.UseSolidColors).Span(2)
         .Click([this] { OnUseSolidColors(); })
-        .Edit(1136, "Bevel Size", f.SolidBevelSize);
+        .Edit(1136, tr("Bevel Size"), f.SolidBevelSize);
     // Each state's three colour rows lie in the same cells; the state check boxes and "Conf."
     // radios stand beside them once.
     struct ColourRow { int edit, button; const char* caption; std::string LabelMainSettings::*field; };
     const std::array<std::array<ColourRow, 3>, 3> sets{{
-        {{{1135, 1138, "BG Color", &LabelMainSettings::SolidBackground},
-          {1137, 1139, "Light Border Color", &LabelMainSettings::SolidLightBorder},
-          {1140, 1141, "Dark Border Color", &LabelMainSettings::SolidDarkBorder}}},
-        {{{1142, 1143, "BG Color", &LabelMainSettings::SolidHoverBackground},
-          {1144, 1145, "Light Border Color", &LabelMainSettings::SolidHoverLightBorder},
-          {1146, 1147, "Dark Border Color", &LabelMainSettings::SolidHoverDarkBorder}}},
-        {{{1148, 1149, "BG Color", &LabelMainSettings::SolidPressedBackground},
-          {1156, 1157, "Light Border Color", &LabelMainSettings::SolidPressedLightBorder},
-          {1158, 1159, "Dark Border Color", &LabelMainSettings::SolidPressedDarkBorder}}},
+        {{{1135, 1138, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidBackground},
+          {1137, 1139, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidLightBorder},
+          {1140, 1141, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidDarkBorder}}},
+        {{{1142, 1143, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidHoverBackground},
+          {1144, 1145, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidHoverLightBorder},
+          {1146, 1147, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidHoverDarkBorder}}},
+        {{{1148, 1149, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidPressedBackground},
+          {1156, 1157, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidPressedLightBorder},
+          {1158, 1159, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidPressedDarkBorder}}},
     }};
-    const char* stateCaptions[] = {"Normal", "Hover", "Pressed"};
+    const char* stateCaptions[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Hover"), QT_TR_NOOP("Pressed")};
     colours.Mark();
     for (State state : {Normal, Hover, Pressed}) {
         if (state != Normal) colours.BackToMark();
         for (int row = 0; row < 3; ++row) {
             const ColourRow& c = sets[state][row];
             std::string& field = f.*c.field;
-            colours.InSet(stateCaptions[state]).Row().Edit(c.edit, {}, field, kColourEdit)
-                .Button(c.button, c.caption).Click([this, &field] { PickColourInto(field); });
+            colours.InSet(tr(stateCaptions[state])).Row().Edit(c.edit, {}, field, kColourEdit)
+                .Button(c.button, tr(c.caption)).Click([this, &field] { PickColourInto(field); });
             colours.InSet({});
             if (state != Normal) continue;
             const auto rowState = static_cast<State>(row);
-            colours.Check(kStateChecks[row], stateCaptions[row], StateField(rowState))
+            colours.Check(kStateChecks[row], tr(stateCaptions[row]), StateField(rowState))
                 .Click([this, rowState] { OnStateCheck(rowState); })
-                .Radio(kConfRadios[row], "Conf.")
-                .Name(QString("Configure %1 Colors").arg(stateCaptions[row]))
+                .Radio(kConfRadios[row], tr("Conf."))
+                .Name(tr("Configure %1 Colors").arg(tr(stateCaptions[row])))
                 .Click([this, rowState] { OnConfRadio(rowState); });
         }
     }
 
-    Group("Special Settings")
-        .Row().Check(1049, "Moveable", f.Moveable).Span(2).Click([this] { OnMoveable(); })
-              .Check(1052, "Use Textedit", f.UseTextEdit).Span(2)
-        .Row().DropList(1050, "Move Modifier Key", f.MoveModifierKey, kMoveModifierKeys)
-        .Row().DropList(1051, "Move Button", f.MoveButton, kMoveButtons)
-              .Check(1180, "XP Drop Shadow", f.DropShadow).Span(2)
+    Group(tr("Special Settings"))
+        .Row().Check(1049, tr("Moveable"), f.Moveable).Span(2).Click([this] { OnMoveable(); })
+              .Check(1052, tr("Use Textedit"), f.UseTextEdit).Span(2)
+        .Row().DropList(1050, tr("Move Modifier Key"), f.MoveModifierKey, kMoveModifierKeys)
+        .Row().DropList(1051, tr("Move Button"), f.MoveButton, kMoveButtons)
+              .Check(1180, tr("XP Drop Shadow"), f.DropShadow).Span(2)
         .Row().Edit(1014, {}, f.Cursor).Span(3)
-              .Button(1015, "Cursor").Click([this] { PickFileInto(fields.Cursor, kCursorFilter); });
+              .Button(1015, tr("Cursor")).Click([this] { PickFileInto(fields.Cursor, kCursorFilter); });
 
     NextColumn();
-    Group("Special Image Settings")
-        .Row().Combo(1039, "Auto Width Mode", f.AutoWidthMode, kAutoWidthModes)
-        .Row().Edit(1044, "Auto Max Width", f.AutoMaxWidth)
-        .Row().Combo(1040, "Auto Height Mode", f.AutoHeightMode, kAutoHeightModes)
-        .Row().Edit(1045, "Auto Max Height", f.AutoMaxHeight)
+    Group(tr("Special Image Settings"))
+        .Row().Combo(1039, tr("Auto Width Mode"), f.AutoWidthMode, kAutoWidthModes)
+        .Row().Edit(1044, tr("Auto Max Width"), f.AutoMaxWidth)
+        .Row().Combo(1040, tr("Auto Height Mode"), f.AutoHeightMode, kAutoHeightModes)
+        .Row().Edit(1045, tr("Auto Max Height"), f.AutoMaxHeight)
         .Row().Note("BorderMethod*").Span(2)
-        .Row().Combo(1131, "Normal", f.BorderMethodNormal, kBorderMethodItems)
-        .Row().Combo(1132, "Hover", f.BorderMethodHover, kBorderMethodItems)
-        .Row().Combo(1133, "Pressed", f.BorderMethodPressed, kBorderMethodItems)
-        .Row().Check(1160, "Snap Label", f.SnapLabel).Span(2).Click([this] { OnSnapLabel(); })
-        .Row().Edit(1161, "Snap Distance", f.SnapDistance)
-        .Row().Edit(1162, "Snap To", f.SnapTarget)
-        .Row().Edit(1042, "Alpha Transparency", f.AlphaTransparency, kByte)
-              .Check(1066, "Use Alpha Map", f.AlphaMap).Click([this] { OnAlphaMap(); })
-        .Row().Edit(1046, "Saturation Intensity", f.SaturationIntensity, kByte)
-              .Check(1038, "Alpha Fade", f.AlphaFade)
+        .Row().Combo(1131, tr("Normal"), f.BorderMethodNormal, kBorderMethodItems)
+        .Row().Combo(1132, tr("Hover"), f.BorderMethodHover, kBorderMethodItems)
+        .Row().Combo(1133, tr("Pressed"), f.BorderMethodPressed, kBorderMethodItems)
+        .Row().Check(1160, tr("Snap Label"), f.SnapLabel).Span(2).Click([this] { OnSnapLabel(); })
+        .Row().Edit(1161, tr("Snap Distance"), f.SnapDistance)
+        .Row().Edit(1162, tr("Snap To"), f.SnapTarget)
+        .Row().Edit(1042, tr("Alpha Transparency"), f.AlphaTransparency, kByte)
+              .Check(1066, tr("Use Alpha Map"), f.AlphaMap).Click([this] { OnAlphaMap(); })
+        .Row().Edit(1046, tr("Saturation Intensity"), f.SaturationIntensity, kByte)
+              .Check(1038, tr("Alpha Fade"), f.AlphaFade)
         .Row().Edit(1048, {}, f.HueColor, kColourEdit)
-              .Button(1016, "Choose Hue Color").Span(2).Click([this] { PickColourInto(fields.HueColor); })
-        .Row().Edit(1047, "Hue Intensity", f.HueIntensity, kByte)
+              .Button(1016, tr("Choose Hue Color")).Span(2).Click([this] { PickColourInto(fields.HueColor); })
+        .Row().Edit(1047, tr("Hue Intensity"), f.HueIntensity, kByte)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
 // clang-format on

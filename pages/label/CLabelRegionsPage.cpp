@@ -14,7 +14,7 @@ CLabelRegionsPage::CLabelRegionsPage(LabelRegionsSettings& fields, QWidget* pare
 
 void CLabelRegionsPage::DeclareControls() {
     auto& f = fields;
-    Header().Row().Check(1058, "Use Label Regions", f.UseLabelRegions).Click([this] {
+    Header().Row().Check(1058, tr("Use Label Regions"), f.UseLabelRegions).Click([this] {
         OnUseLabelRegions();
     });
 
@@ -26,38 +26,38 @@ void CLabelRegionsPage::DeclareControls() {
         RegionButton button;
     };
     const Region regions[] = {
-        {"On Left Click Region", 1040, 1042, 1044, 1041, 1043, 1055,
-         "Add Left Click Regions To Use", f.LeftClickRegionLeft, f.LeftClickRegionTop,
+        {QT_TR_NOOP("On Left Click Region"), 1040, 1042, 1044, 1041, 1043, 1055,
+         QT_TR_NOOP("Add Left Click Regions To Use"), f.LeftClickRegionLeft, f.LeftClickRegionTop,
          f.LeftClickRegionRight, f.LeftClickRegionBottom, f.LeftClickRegionAction,
          RegionButton::Left},
-        {"On Right Click Region", 1046, 1048, 1045, 1047, 1049, 1056,
-         "Add Right Click Regions To Use", f.RightClickRegionLeft, f.RightClickRegionTop,
-         f.RightClickRegionRight, f.RightClickRegionBottom, f.RightClickRegionAction,
-         RegionButton::Right},
-        {"On Middle Click Region", 1051, 1053, 1050, 1052, 1054, 1057,
-         "Add Middle Click Regions To Use", f.MiddleClickRegionLeft, f.MiddleClickRegionTop,
-         f.MiddleClickRegionRight, f.MiddleClickRegionBottom, f.MiddleClickRegionAction,
-         RegionButton::Middle},
+        {QT_TR_NOOP("On Right Click Region"), 1046, 1048, 1045, 1047, 1049, 1056,
+         QT_TR_NOOP("Add Right Click Regions To Use"), f.RightClickRegionLeft,
+         f.RightClickRegionTop, f.RightClickRegionRight, f.RightClickRegionBottom,
+         f.RightClickRegionAction, RegionButton::Right},
+        {QT_TR_NOOP("On Middle Click Region"), 1051, 1053, 1050, 1052, 1054, 1057,
+         QT_TR_NOOP("Add Middle Click Regions To Use"), f.MiddleClickRegionLeft,
+         f.MiddleClickRegionTop, f.MiddleClickRegionRight, f.MiddleClickRegionBottom,
+         f.MiddleClickRegionAction, RegionButton::Middle},
     };
     // The four coordinates on one row, the action below them, the Add button below that.
     for (const Region& r : regions) {
         const RegionButton button = r.button;
-        Group(r.title)
+        Group(tr(r.title))
             .Row()
-            .Edit(r.left, "Left", r.leftField, kCoordinate)
-            .Edit(r.top, "Top", r.topField, kCoordinate)
-            .Edit(r.right, "Right", r.rightField, kCoordinate)
-            .Edit(r.bottom, "Bottom", r.bottomField, kCoordinate)
+            .Edit(r.left, tr("Left"), r.leftField, kCoordinate)
+            .Edit(r.top, tr("Top"), r.topField, kCoordinate)
+            .Edit(r.right, tr("Right"), r.rightField, kCoordinate)
+            .Edit(r.bottom, tr("Bottom"), r.bottomField, kCoordinate)
             .Row()
-            .Edit(r.action, "Action", r.actionField)
+            .Edit(r.action, tr("Action"), r.actionField)
             .Span(7)
             .Row()
-            .Button(r.add, r.addCaption)
+            .Button(r.add, tr(r.addCaption))
             .Span(8)
             .Click([this, button] { OnAdd(button); })
             .ColumnStretch(7, 1);
     }
-    Area().Row().MultiEdit(1123, {}, f.RegionLines).Span(8).Name("Region Lines");
+    Area().Row().MultiEdit(1123, {}, f.RegionLines).Span(8).Name(tr("Region Lines"));
 }
 
 void CLabelRegionsPage::OpenPage() {

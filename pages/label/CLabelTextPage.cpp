@@ -29,65 +29,65 @@ CLabelTextPage::CLabelTextPage(LabelTextSettings& fields, QWidget* parent)
 void CLabelTextPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().Edit(1026, "Text", f.Text).ColumnStretch(3, 0).ColumnStretch(5, 0);
+        .Row().Edit(1026, tr("Text"), f.Text).ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     Area()
-        .Row().Button(1028, "Font")
+        .Row().Button(1028, tr("Font"))
               .Click([this] {
                   PickFontInto({fields.Font, fields.FontColor, fields.FontBold, fields.FontHeight,
                                 fields.FontItalic, fields.FontUnderline});
               })
               .Edit(1119, {}, f.Font).Span(3)
-        .Row().Button(1051, "Font Color").Click([this] { PickColourInto(fields.FontColor); })
+        .Row().Button(1051, tr("Font Color")).Click([this] { PickColourInto(fields.FontColor); })
               .Edit(1033, {}, f.FontColor, kColour)
-              .Edit(1029, "Font Height", f.FontHeight, kCentred)
-        .Row().Check(1030, "Font Bold", f.FontBold).Span(2)
-              .Check(1031, "Font Italic", f.FontItalic).Span(2)
-        .Row().Check(1032, "Font Underline", f.FontUnderline).Span(2)
-              .Check(1064, "Font Smoothing", f.FontSmoothing).Span(2)
+              .Edit(1029, tr("Font Height"), f.FontHeight, kCentred)
+        .Row().Check(1030, tr("Font Bold"), f.FontBold).Span(2)
+              .Check(1031, tr("Font Italic"), f.FontItalic).Span(2)
+        .Row().Check(1032, tr("Font Underline"), f.FontUnderline).Span(2)
+              .Check(1064, tr("Font Smoothing"), f.FontSmoothing).Span(2)
               .Click([this] { OnFontSmoothing(); })
-        .Row().DropList(1038, "Horizontal Align", f.FontAlign, kHorizontalAligns)
-              .DropList(1039, "Vertical Align", f.FontVertAlign, kVerticalAligns)
-        .Row().Check(1027, "Auto Line Break", f.AutoLineBreak).Span(2)
+        .Row().DropList(1038, tr("Horizontal Align"), f.FontAlign, kHorizontalAligns)
+              .DropList(1039, tr("Vertical Align"), f.FontVertAlign, kVerticalAligns)
+        .Row().Check(1027, tr("Auto Line Break"), f.AutoLineBreak).Span(2)
         .ColumnStretch(5, 0);
 
     Area()
-        .Row().Edit(1042, "Left Border", f.LeftBorder, kNumber)
-              .Edit(1043, "Right Border", f.RightBorder, kNumber)
-        .Row().Edit(1044, "Top Border", f.TopBorder, kNumber)
-              .Edit(1045, "Bottom Border", f.BottomBorder, kNumber)
-        .Row().Edit(1046, "Update Interval", f.UpdateIntervall, kNumber)
-              .Check(1040, "Update Always", f.UpdateAlways).Span(2)
-        .Row().Check(1041, "Use Fahrenheit", f.UseFahrenheit).Span(2)
+        .Row().Edit(1042, tr("Left Border"), f.LeftBorder, kNumber)
+              .Edit(1043, tr("Right Border"), f.RightBorder, kNumber)
+        .Row().Edit(1044, tr("Top Border"), f.TopBorder, kNumber)
+              .Edit(1045, tr("Bottom Border"), f.BottomBorder, kNumber)
+        .Row().Edit(1046, tr("Update Interval"), f.UpdateIntervall, kNumber)
+              .Check(1040, tr("Update Always"), f.UpdateAlways).Span(2)
+        .Row().Check(1041, tr("Use Fahrenheit"), f.UseFahrenheit).Span(2)
         .ColumnStretch(5, 0);
 
     Area()
-        .Row().DropList(1047, "Scroll Direction", f.Scroll, kScrollDirections).Span(3)
-        .Row().Edit(1048, "Scroll Interval", f.ScrollInterval, kNumber)
-              .Edit(1049, "Scroll Pad", f.ScrollPad, kNumber)
-        .Row().Edit(1050, "Scroll Speed", f.ScrollSpeed, kNumber)
+        .Row().DropList(1047, tr("Scroll Direction"), f.Scroll, kScrollDirections).Span(3)
+        .Row().Edit(1048, tr("Scroll Interval"), f.ScrollInterval, kNumber)
+              .Edit(1049, tr("Scroll Pad"), f.ScrollPad, kNumber)
+        .Row().Edit(1050, tr("Scroll Speed"), f.ScrollSpeed, kNumber)
         .ColumnStretch(5, 0);
 
     NextColumn();
-    Group("Font Shadow Options")
-        .Row().Check(1034, "Font Shadow", f.FontShadow).Span(2).Click([this] { OnFontShadow(); })
-        .Row().Edit(1035, "Font Shadow Color", f.FontShadowColor, kShadowColour)
-              .Button(1054, "Shadow Color")
+    Group(tr("Font Shadow Options"))
+        .Row().Check(1034, tr("Font Shadow"), f.FontShadow).Span(2).Click([this] { OnFontShadow(); })
+        .Row().Edit(1035, tr("Font Shadow Color"), f.FontShadowColor, kShadowColour)
+              .Button(1054, tr("Shadow Color"))
               .Click([this] { PickColourInto(fields.FontShadowColor); })
-        .Row().Edit(1036, "Font Shadow X", f.FontShadowX, kOffset)
-        .Row().Edit(1037, "Font Shadow Y", f.FontShadowY, kOffset)
+        .Row().Edit(1036, tr("Font Shadow X"), f.FontShadowX, kOffset)
+        .Row().Edit(1037, tr("Font Shadow Y"), f.FontShadowY, kOffset)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
-    Group("Special Settings")
-        .Row().Edit(1052, "Tooltip", f.Tooltip).Span(3)
-        .Row().Edit(1053, "Tooltip Max Width", f.TooltipMaxWidth, {.digits = true})
-              .Check(1163, "Use Balloon Tips", f.BalloonToolTip).Span(2)
-        .Row().Edit(1164, "New Line Space", f.NewLineSpace, kNumber)
-        .Row().Check(1165, "No Escape Sequence", f.NoEscapeSequence).Span(2)
-              .Check(1357, "No Text Splitting", f.NoTextSplit).Span(2)
-        .Row().Edit(1178, "Hover href Config (pre)", f.HrefHoverPre).Span(3)
-        .Row().Edit(1179, "Hover href Config (post)", f.HrefHoverPost).Span(3)
-        .Row().Note("*Tutorial:\nPre: <b><u>\nPost: </u></b>\n= Bold and Underline Hover Link")
+    Group(tr("Special Settings"))
+        .Row().Edit(1052, tr("Tooltip"), f.Tooltip).Span(3)
+        .Row().Edit(1053, tr("Tooltip Max Width"), f.TooltipMaxWidth, {.digits = true})
+              .Check(1163, tr("Use Balloon Tips"), f.BalloonToolTip).Span(2)
+        .Row().Edit(1164, tr("New Line Space"), f.NewLineSpace, kNumber)
+        .Row().Check(1165, tr("No Escape Sequence"), f.NoEscapeSequence).Span(2)
+              .Check(1357, tr("No Text Splitting"), f.NoTextSplit).Span(2)
+        .Row().Edit(1178, tr("Hover href Config (pre)"), f.HrefHoverPre).Span(3)
+        .Row().Edit(1179, tr("Hover href Config (post)"), f.HrefHoverPost).Span(3)
+        .Row().Note(tr("*Tutorial:\nPre: <b><u>\nPost: </u></b>\n= Bold and Underline Hover Link"))
               .Span(4)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
@@ -113,7 +113,7 @@ void CLabelTextPage::OnFontSmoothing() {
     if (fields.FontSmoothing != 0) return;
     QMessageBox warning(
         QMessageBox::Warning, kToolName,
-        "IMPORTANT:\nIf you disable this, some font's does not look as they should.",
+        tr("IMPORTANT:\nIf you disable this, some font's does not look as they should."),
         QMessageBox::Ok, this);
     warning.exec();
 }

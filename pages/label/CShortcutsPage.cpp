@@ -6,7 +6,7 @@ constexpr int kSwitched[] = {1073, 1003, 1004, 1005, 1006, 1007, 1013, 1014, 101
                              1070, 1071, 1139, 1140, 1149, 1075, 1076, 1118, 1069,
                              1008, 1009, 1141, 1142, 1147, 1074, 1121};
 constexpr int kList = 1121;
-constexpr const char* kListCaption = "Already Added Shortcuts";
+constexpr const char* kListCaption = QT_TRANSLATE_NOOP("CShortcutsPage", "Already Added Shortcuts");
 
 constexpr EditStyle kCentred{.center = true};
 }  // namespace
@@ -19,47 +19,47 @@ CShortcutsPage::CShortcutsPage(ShortcutsSettings& fields, QWidget* parent)
 void CShortcutsPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().Check(1068, "Use Shortcut2 Emulation", f.UseShortcut2).Click([this] { OnUseShortcut2(); });
+        .Row().Check(1068, tr("Use Shortcut2 Emulation"), f.UseShortcut2).Click([this] { OnUseShortcut2(); });
 
-    Group("Shortcut")
-        .Row().Edit(1073, "Shortcut2 Caption", f.ShortcutCaption).Span(3)
-        .Row().Edit(1003, "X Position", f.ShortcutX, kCentred)
-              .Check(1075, "X Relative To Pre-Shortcut", f.ShortcutXRelative).Span(2)
-        .Row().Edit(1004, "Y Position", f.ShortcutY, kCentred)
-              .Check(1076, "Y Relative To Pre-Shortcut", f.ShortcutYRelative).Span(2)
-        .Row().Edit(1070, "Shortcut Group", f.ShortcutGroup, kCentred)
-              .Edit(1071, "Shortcut Flags*", f.ShortcutFlags, kCentred)
+    Group(tr("Shortcut"))
+        .Row().Edit(1073, tr("Shortcut2 Caption"), f.ShortcutCaption).Span(3)
+        .Row().Edit(1003, tr("X Position"), f.ShortcutX, kCentred)
+              .Check(1075, tr("X Relative To Pre-Shortcut"), f.ShortcutXRelative).Span(2)
+        .Row().Edit(1004, tr("Y Position"), f.ShortcutY, kCentred)
+              .Check(1076, tr("Y Relative To Pre-Shortcut"), f.ShortcutYRelative).Span(2)
+        .Row().Edit(1070, tr("Shortcut Group"), f.ShortcutGroup, kCentred)
+              .Edit(1071, tr("Shortcut Flags*"), f.ShortcutFlags, kCentred)
         .ColumnStretch(5, 0);
 
-    Group("Images And Sounds")
+    Group(tr("Images And Sounds"))
         .Row().Edit(1005, {}, f.ShortcutNormalImage)
-              .Button(1069, "Normal Image").Click([this] { PickFileInto(fields.ShortcutNormalImage, kImageFilter); })
+              .Button(1069, tr("Normal Image")).Click([this] { PickFileInto(fields.ShortcutNormalImage, kImageFilter); })
         .Row().Edit(1006, {}, f.ShortcutHoverImage)
-              .Button(1008, "Hover Image").Click([this] { PickFileInto(fields.ShortcutHoverImage, kImageFilter); })
+              .Button(1008, tr("Hover Image")).Click([this] { PickFileInto(fields.ShortcutHoverImage, kImageFilter); })
         .Row().Edit(1007, {}, f.ShortcutPressedImage)
-              .Button(1009, "Pressed Image").Click([this] { PickFileInto(fields.ShortcutPressedImage, kImageFilter); })
+              .Button(1009, tr("Pressed Image")).Click([this] { PickFileInto(fields.ShortcutPressedImage, kImageFilter); })
         .Row().Edit(1139, {}, f.ShortcutHoverSound)
-              .Button(1141, "Hover Sound").Click([this] { PickFileInto(fields.ShortcutHoverSound, kSoundFilter); })
+              .Button(1141, tr("Hover Sound")).Click([this] { PickFileInto(fields.ShortcutHoverSound, kSoundFilter); })
         .Row().Edit(1140, {}, f.ShortcutPressedSound)
-              .Button(1142, "Pressed Sound").Click([this] { PickFileInto(fields.ShortcutPressedSound, kSoundFilter); })
+              .Button(1142, tr("Pressed Sound")).Click([this] { PickFileInto(fields.ShortcutPressedSound, kSoundFilter); })
         .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
 
-    Group("Click Actions")
-        .Row().Edit(1013, "Leftclick Action(s)", f.ShortcutLeftAction)
-        .Row().Edit(1015, "Middleclick Action(s)", f.ShortcutMiddleAction)
-        .Row().Edit(1014, "Rightclick Action(s)", f.ShortcutRightAction)
+    Group(tr("Click Actions"))
+        .Row().Edit(1013, tr("Leftclick Action(s)"), f.ShortcutLeftAction)
+        .Row().Edit(1015, tr("Middleclick Action(s)"), f.ShortcutMiddleAction)
+        .Row().Edit(1014, tr("Rightclick Action(s)"), f.ShortcutRightAction)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
     NextColumn();
-    Group("Shortcut Configuration File")
+    Group(tr("Shortcut Configuration File"))
         .Row().Edit(1149, {}, f.ShortcutConfigFile)
-        .Row().Button(1147, "Config File (only if flag \"S\" is set)")
+        .Row().Button(1147, tr("Config File (only if flag \"S\" is set)"))
               .Click([this] { PickFileInto(fields.ShortcutConfigFile, kRcBoxFilter, FileResult::FullPath); })
         .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
 
-    Group(kListCaption)
-        .Row().Check(1118, "Hook Shortcut Into This Label", f.HookShortcut)
-              .Button(1074, "Add Shortcut To Use").Click([this] { OnAddShortcut(); })
+    Group(tr(kListCaption))
+        .Row().Check(1118, tr("Hook Shortcut Into This Label"), f.HookShortcut)
+              .Button(1074, tr("Add Shortcut To Use")).Click([this] { OnAddShortcut(); })
         .Row().MultiEdit(kList, {}, f.AddedShortcuts).Span(2)
         .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
@@ -67,7 +67,7 @@ void CShortcutsPage::DeclareControls() {
 
 void CShortcutsPage::OpenPage() {
     Control(kList)->setAccessibleName(
-        kListCaption);  // the list has its group's title instead of a caption
+        tr(kListCaption));  // the list has its group's title instead of a caption
     Control(kList)->setMinimumHeight(280);
     PutFields();
     // Until the emulation is switched on only its switch and the list can be used.

@@ -63,10 +63,12 @@ struct ColourRow {
     std::string ButtonStateSettings::*field;
 };
 constexpr ColourRow kSolidColours[] = {
-    {SolidBgButton, SolidBg, "Solid BG Color", &ButtonStateSettings::ButtonSolidBgColor},
-    {SolidLightButton, SolidLight, "Solid Color Light",
+    {SolidBgButton, SolidBg, QT_TRANSLATE_NOOP("CTaskButtonPage", "Solid BG Color"),
+     &ButtonStateSettings::ButtonSolidBgColor},
+    {SolidLightButton, SolidLight, QT_TRANSLATE_NOOP("CTaskButtonPage", "Solid Color Light"),
      &ButtonStateSettings::ButtonSolidLightColor},
-    {SolidDarkButton, SolidDark, "Solid Color Dark", &ButtonStateSettings::ButtonSolidDarkColor},
+    {SolidDarkButton, SolidDark, QT_TRANSLATE_NOOP("CTaskButtonPage", "Solid Color Dark"),
+     &ButtonStateSettings::ButtonSolidDarkColor},
 };
 
 const ComboItems kImageModes{{"stretch", "tile", "tile-horizontal", "tile-vertical"}, true};
@@ -81,41 +83,41 @@ CTaskButtonPage::CTaskButtonPage(TaskButtonSettings& fields, QWidget* parent)
 // clang-format off
 void CTaskButtonPage::DeclareControls() {
     auto& f = fields;
-    sets_.DeclareSwitches(Area(), 1266, "Use One Image For All Buttons", f.UseOneImage, {
-        {1267, "Use Normal Button", f.UseNormalButton, 1271, "Modify Normal"},
-        {1268, "Use Active Button", f.UseActiveButton, 1272, "Modify Active"},
-        {1269, "Use Minimized Button", f.UseMinimizedButton, 1273, "Modify Minimized"},
-        {1270, "Use Flashing Button", f.UseFlashingButton, 1274, "Modify Flashing"},
-        {1283, "Use Hover Button", f.UseHoverButton, 1286, "Modify Hover"},
+    sets_.DeclareSwitches(Area(), 1266, QT_TR_NOOP("Use One Image For All Buttons"), f.UseOneImage, {
+        {1267, QT_TR_NOOP("Use Normal Button"), f.UseNormalButton, 1271, QT_TR_NOOP("Modify Normal")},
+        {1268, QT_TR_NOOP("Use Active Button"), f.UseActiveButton, 1272, QT_TR_NOOP("Modify Active")},
+        {1269, QT_TR_NOOP("Use Minimized Button"), f.UseMinimizedButton, 1273, QT_TR_NOOP("Modify Minimized")},
+        {1270, QT_TR_NOOP("Use Flashing Button"), f.UseFlashingButton, 1274, QT_TR_NOOP("Modify Flashing")},
+        {1283, QT_TR_NOOP("Use Hover Button"), f.UseHoverButton, 1286, QT_TR_NOOP("Modify Hover")},
     });
 
-    auto& rows = Group("Current Modification: All Task Buttons").ColumnStretch(5, 0);
+    auto& rows = Group(tr("Current Modification: All Task Buttons")).ColumnStretch(5, 0);
     sets_.DeclareSets(rows, kSets, [&](std::size_t state) {
         const auto& id = kSets[state];
         ButtonStateSettings& set = f.Sets[state];
-        rows.Row().DropList(id[ImageMode], "Image Mode", set.ButtonImageMode, kImageModes)
-                  .Button(id[ImageButton], "Image")
+        rows.Row().DropList(id[ImageMode], tr("Image Mode"), set.ButtonImageMode, kImageModes)
+                  .Button(id[ImageButton], tr("Image"))
                   .Click([this, &set] { PickFileInto(set.ButtonImage, kImageFilter); })
                   .Edit(id[Image], {}, set.ButtonImage)
-            .Row().Edit(id[LeftEdge], "Image Left Edge", set.ButtonImageLeftEdge, kDigits)
-                  .Edit(id[RightEdge], "Image Right Edge", set.ButtonImageRightEdge, kDigits)
-            .Row().Edit(id[TopEdge], "Image Top Edge", set.ButtonImageTopEdge, kDigits)
-                  .Edit(id[BottomEdge], "Image Bottom Edge", set.ButtonImageBottomEdge, kDigits)
-            .Row().Edit(id[Saturation], "Saturation Intensity", set.ButtonSaturationIntensity, kByte)
-                  .Edit(id[HueIntensity], "Hue Intensity", set.ButtonHueIntensity, kByte)
-            .Row().Button(id[HueColorButton], "Hue Color")
+            .Row().Edit(id[LeftEdge], tr("Image Left Edge"), set.ButtonImageLeftEdge, kDigits)
+                  .Edit(id[RightEdge], tr("Image Right Edge"), set.ButtonImageRightEdge, kDigits)
+            .Row().Edit(id[TopEdge], tr("Image Top Edge"), set.ButtonImageTopEdge, kDigits)
+                  .Edit(id[BottomEdge], tr("Image Bottom Edge"), set.ButtonImageBottomEdge, kDigits)
+            .Row().Edit(id[Saturation], tr("Saturation Intensity"), set.ButtonSaturationIntensity, kByte)
+                  .Edit(id[HueIntensity], tr("Hue Intensity"), set.ButtonHueIntensity, kByte)
+            .Row().Button(id[HueColorButton], tr("Hue Color"))
                   .Click([this, &set] { PickColourInto(set.ButtonHueColor); })
                   .Edit(id[HueColor], {}, set.ButtonHueColor, kColourEdit)
-            .Row().Edit(id[AlphaBlend], "Alpha Blend", set.ButtonAlphaBlend, kByte)
-                  .Check(id[UseSolidColors], "Use Color Instead Of Images", set.ButtonUseSolidColors)
+            .Row().Edit(id[AlphaBlend], tr("Alpha Blend"), set.ButtonAlphaBlend, kByte)
+                  .Check(id[UseSolidColors], tr("Use Color Instead Of Images"), set.ButtonUseSolidColors)
                   .Span(2).Click([this, state] { SolidColorsClicked(state); });
         for (const ColourRow& c : kSolidColours) {
             std::string& colour = set.*c.field;
-            rows.Row().Button(id[c.button], c.caption)
+            rows.Row().Button(id[c.button], tr(c.caption))
                       .Click([this, &colour] { PickColourInto(colour); })
                       .Edit(id[c.edit], {}, colour, kColourEdit);
             if (c.button == SolidBgButton)
-                rows.Edit(id[BevelSize], "Bevel Size", set.ButtonSolidBevelSize,
+                rows.Edit(id[BevelSize], tr("Bevel Size"), set.ButtonSolidBevelSize,
                           {.maxLength = 2, .digits = true});
         }
     });

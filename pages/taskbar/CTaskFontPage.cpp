@@ -64,14 +64,14 @@ CTaskFontPage::CTaskFontPage(TaskFontSettings& fields, QWidget* parent)
 // clang-format off
 void CTaskFontPage::DeclareControls() {
     auto& f = fields;
-    sets_.DeclareSwitches(Area(), 1287, "Use One Font For All Buttons", f.UseOneFont, {
-        {1288, "Use Normal Font", f.UseNormalFont, 1292, "Modify Normal"},
-        {1289, "Use Active Font", f.UseActiveFont, 1293, "Modify Active"},
-        {1290, "Use Minimized Font", f.UseMinimizedFont, 1294, "Modify Minimized"},
-        {1291, "Use Flashing Font", f.UseFlashingFont, 1295, "Modify Flashing"},
+    sets_.DeclareSwitches(Area(), 1287, QT_TR_NOOP("Use One Font For All Buttons"), f.UseOneFont, {
+        {1288, QT_TR_NOOP("Use Normal Font"), f.UseNormalFont, 1292, QT_TR_NOOP("Modify Normal")},
+        {1289, QT_TR_NOOP("Use Active Font"), f.UseActiveFont, 1293, QT_TR_NOOP("Modify Active")},
+        {1290, QT_TR_NOOP("Use Minimized Font"), f.UseMinimizedFont, 1294, QT_TR_NOOP("Modify Minimized")},
+        {1291, QT_TR_NOOP("Use Flashing Font"), f.UseFlashingFont, 1295, QT_TR_NOOP("Modify Flashing")},
     });
 
-    auto& rows = Group("Current Settings: All Taskbutton Font")
+    auto& rows = Group(tr("Current Settings: All Taskbutton Font"))
         .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(4, 1)
         .ColumnStretch(5, 0);
     sets_.DeclareSets(rows, kSets, [&](std::size_t state) {
@@ -79,35 +79,35 @@ void CTaskFontPage::DeclareControls() {
         FontStateSettings& set = f.Sets[state];
         const EditStyle colour = Limited(state, {.upper = true}, 6);
         const EditStyle shadowOffset = Limited(state, kDigits, 2);
-        rows.Row().Check(id[Bold], "Font Bold", set.FontBold)
-                  .Edit(id[LeftBorder], "Left Border", set.FontLeftBorder, kDigits)
-                  .Edit(id[RightBorder], "Right Boder", set.FontRightBorder, kDigits)
-            .Row().Check(id[Italic], "Font Italic", set.FontItalic)
-                  .Edit(id[TopBorder], "Top Border", set.FontTopBorder, kDigits)
-                  .Edit(id[BottomBorder], "Bottom Border", set.FontBottomBorder, kDigits)
-            .Row().Check(id[Underline], "Font Underline", set.FontUnderline)
-                  .Button(id[FontButton], "Font")
+        rows.Row().Check(id[Bold], tr("Font Bold"), set.FontBold)
+                  .Edit(id[LeftBorder], tr("Left Border"), set.FontLeftBorder, kDigits)
+                  .Edit(id[RightBorder], tr("Right Boder"), set.FontRightBorder, kDigits)
+            .Row().Check(id[Italic], tr("Font Italic"), set.FontItalic)
+                  .Edit(id[TopBorder], tr("Top Border"), set.FontTopBorder, kDigits)
+                  .Edit(id[BottomBorder], tr("Bottom Border"), set.FontBottomBorder, kDigits)
+            .Row().Check(id[Underline], tr("Font Underline"), set.FontUnderline)
+                  .Button(id[FontButton], tr("Font"))
                   .Click([this, &set] {
                       PickFontInto({set.Font, set.FontColor, set.FontBold, set.FontHeight,
                                     set.FontItalic, set.FontUnderline});
                   })
                   .Edit(id[Face], {}, set.Font).Span(3)
             .Row().Skip()
-                  .Button(id[ColourButton], "Font Color")
+                  .Button(id[ColourButton], tr("Font Color"))
                   .Click([this, &set] { PickColourInto(set.FontColor); })
                   .Edit(id[Colour], {}, set.FontColor, colour)
-                  .Edit(id[Height], "Font Height", set.FontHeight)
+                  .Edit(id[Height], tr("Font Height"), set.FontHeight)
             .Row().Skip()
-                  .DropList(id[Align], "Align", set.FontAlign, kAlignments)
-                  .DropList(id[VertAlign], "Vertical Align", set.FontVertAlign, kAlignments)
-            .Row().Check(id[Shadow], "Enable Font Shadow", set.FontShadow)
+                  .DropList(id[Align], tr("Align"), set.FontAlign, kAlignments)
+                  .DropList(id[VertAlign], tr("Vertical Align"), set.FontVertAlign, kAlignments)
+            .Row().Check(id[Shadow], tr("Enable Font Shadow"), set.FontShadow)
                   .Click([this, state] { FontShadowClicked(state); })
-                  .Button(id[ShadowColourButton], "Font Shadow Color")
+                  .Button(id[ShadowColourButton], tr("Font Shadow Color"))
                   .Click([this, &set] { PickColourInto(set.FontShadowColor); })
                   .Edit(id[ShadowColour], {}, set.FontShadowColor, colour)
             .Row().Skip()
-                  .Edit(id[ShadowX], "Font Shadow X", set.FontShadowX, shadowOffset)
-                  .Edit(id[ShadowY], "Font Shadow Y", set.FontShadowY, shadowOffset);
+                  .Edit(id[ShadowX], tr("Font Shadow X"), set.FontShadowX, shadowOffset)
+                  .Edit(id[ShadowY], tr("Font Shadow Y"), set.FontShadowY, shadowOffset);
     });
 }
 // clang-format on

@@ -28,23 +28,23 @@ CTaskIconPage::CTaskIconPage(TaskIconSettings& fields, QWidget* parent)
 // clang-format off
 void CTaskIconPage::DeclareControls() {
     auto& f = fields;
-    sets_.DeclareSwitches(Area(), 1276, "Use One Icon For All Buttons", f.UseOneIcon, {
-        {1277, "Use Normal Icon", f.UseNormalIcon, 1281, "Modify Normal"},
-        {1278, "Use Active Icon", f.UseActiveIcon, 1282, "Modify Active"},
-        {1279, "Use Minimized Icon", f.UseMinimizedIcon, 1283, "Modify Minimized"},
-        {1280, "Use Flashing Icon", f.UseFlashingIcon, 1284, "Modify Flashing"},
+    sets_.DeclareSwitches(Area(), 1276, QT_TR_NOOP("Use One Icon For All Buttons"), f.UseOneIcon, {
+        {1277, QT_TR_NOOP("Use Normal Icon"), f.UseNormalIcon, 1281, QT_TR_NOOP("Modify Normal")},
+        {1278, QT_TR_NOOP("Use Active Icon"), f.UseActiveIcon, 1282, QT_TR_NOOP("Modify Active")},
+        {1279, QT_TR_NOOP("Use Minimized Icon"), f.UseMinimizedIcon, 1283, QT_TR_NOOP("Modify Minimized")},
+        {1280, QT_TR_NOOP("Use Flashing Icon"), f.UseFlashingIcon, 1284, QT_TR_NOOP("Modify Flashing")},
     });
 
-    auto& rows = Group("Current Settings: All Taskbutton Icons").ColumnStretch(5, 0);
+    auto& rows = Group(tr("Current Settings: All Taskbutton Icons")).ColumnStretch(5, 0);
     sets_.DeclareSets(rows, kSets, [&](std::size_t state) {
         const auto& id = kSets[state];
         IconStateSettings& set = f.Sets[state];
-        rows.Row().Edit(id[IconX], "Icon X", set.IconX)
-            .Row().Edit(id[IconY], "Icon Y", set.IconY)
-            .Row().Edit(id[IconSize], "Icon Size", set.IconSize, {.maxLength = 2})
-            .Row().Edit(id[Saturation], "Saturation Intensity", set.IconSaturationIntensity, kByte)
-            .Row().Edit(id[HueIntensity], "Hue Intensity", set.IconHueIntensity, kByte)
-                  .Button(id[HueColorButton], "Hue Color")
+        rows.Row().Edit(id[IconX], tr("Icon X"), set.IconX)
+            .Row().Edit(id[IconY], tr("Icon Y"), set.IconY)
+            .Row().Edit(id[IconSize], tr("Icon Size"), set.IconSize, {.maxLength = 2})
+            .Row().Edit(id[Saturation], tr("Saturation Intensity"), set.IconSaturationIntensity, kByte)
+            .Row().Edit(id[HueIntensity], tr("Hue Intensity"), set.IconHueIntensity, kByte)
+                  .Button(id[HueColorButton], tr("Hue Color"))
                   .Click([this, &set] { PickColourInto(set.IconHueColor); })
                   .Edit(id[HueColor], {}, set.IconHueColor, kColourEdit);
     });

@@ -28,131 +28,136 @@ void CTaskMainPage::DeclareControls() {
     // cells with their boxes beside them; the combo boxes take the rest of their row so that their
     // long items do not widen the column.
     auto& window = Area();
-    window.Row().Edit(1183, "X", f.X).Edit(1192, "Left Boder", f.LeftBorder).Span(kRowEnd);
-    window.Row().Edit(1184, "Y", f.Y).Edit(1193, "Right Border", f.RightBorder).Span(kRowEnd);
-    window.Row().Edit(1185, "Width", f.Width).Edit(1194, "Top Border", f.TopBorder).Span(kRowEnd);
+    window.Row().Edit(1183, tr("X"), f.X).Edit(1192, tr("Left Boder"), f.LeftBorder).Span(kRowEnd);
     window.Row()
-        .Edit(1186, "Height", f.Height)
-        .Edit(1195, "Bottom Border", f.BottomBorder)
+        .Edit(1184, tr("Y"), f.Y)
+        .Edit(1193, tr("Right Border"), f.RightBorder)
         .Span(kRowEnd);
     window.Row()
-        .Edit(1197, "Max Button Width", f.MaxButtonWidth)
-        .Edit(1199, "Button X Spacing", f.ButtonXSpacing)
+        .Edit(1185, tr("Width"), f.Width)
+        .Edit(1194, tr("Top Border"), f.TopBorder)
         .Span(kRowEnd);
     window.Row()
-        .Edit(1198, "Max Button Height", f.MaxButtonHeight)
-        .Edit(1200, "Button Y Spacing", f.ButtonYSpacing)
+        .Edit(1186, tr("Height"), f.Height)
+        .Edit(1195, tr("Bottom Border"), f.BottomBorder)
         .Span(kRowEnd);
     window.Row()
-        .Edit(1316, "Taskbar Lines", f.Lines, {.maxLength = 1, .digits = true})
-        .Edit(1320, "Max Taskbar Lines", f.MaxLines, {.maxLength = 2, .digits = true})
+        .Edit(1197, tr("Max Button Width"), f.MaxButtonWidth)
+        .Edit(1199, tr("Button X Spacing"), f.ButtonXSpacing)
         .Span(kRowEnd);
     window.Row()
-        .Edit(1303, "Alpha Transparency", f.AlphaTransparency, {.maxLength = 3})
-        .Check(1317, "Auto Lines", f.AutoLines)
+        .Edit(1198, tr("Max Button Height"), f.MaxButtonHeight)
+        .Edit(1200, tr("Button Y Spacing"), f.ButtonYSpacing)
+        .Span(kRowEnd);
+    window.Row()
+        .Edit(1316, tr("Taskbar Lines"), f.Lines, {.maxLength = 1, .digits = true})
+        .Edit(1320, tr("Max Taskbar Lines"), f.MaxLines, {.maxLength = 2, .digits = true})
+        .Span(kRowEnd);
+    window.Row()
+        .Edit(1303, tr("Alpha Transparency"), f.AlphaTransparency, {.maxLength = 3})
+        .Check(1317, tr("Auto Lines"), f.AutoLines)
         .Click([this] { AutoLinesClicked(); });
     window.Row()
-        .Edit(1218, "Min Button Width", f.MinButtonWidth)
-        .Edit(1219, "Min Button Height", f.MinButtonHeight)
+        .Edit(1218, tr("Min Button Width"), f.MinButtonWidth)
+        .Edit(1219, tr("Min Button Height"), f.MinButtonHeight)
         .Span(kRowEnd);
     window.Row()
-        .DropList(1315, "Button Display", f.ButtonDisplay,
+        .DropList(1315, tr("Button Display"), f.ButtonDisplay,
                   {{"all", "normal", "active", "minimized", "normal+active", "normal+minimized",
                     "active+minimized"}})
         .Span(3);
     window.Row()
-        .DropList(1204, "Button Direction", f.ButtonDirection,
+        .DropList(1204, tr("Button Direction"), f.ButtonDirection,
                   {{".left", ".right", ".top", ".bottom"}, true})
         .Span(3);
 
     // The edge boxes stand left and right of their caption, which tells which box is which.
     auto& image = Area();
     image.Row()
-        .Button(1206, "Image")
+        .Button(1206, tr("Image"))
         .Click([this] { PickFileInto(fields.Image, kImageFilter); })
-        .Edit(1205, "", f.Image)
+        .Edit(1205, tr(""), f.Image)
         .Span(kWholeRow - 1);
     image.Row()
-        .Edit(1210, "", f.ImageLeftEdge, kDigits)
-        .Name("Left Image Edge")
-        .Note("<- Left Image Edge Right ->")
+        .Edit(1210, tr(""), f.ImageLeftEdge, kDigits)
+        .Name(tr("Left Image Edge"))
+        .Note(tr("<- Left Image Edge Right ->"))
         .Span(kWholeRow - 2)
-        .Edit(1211, "", f.ImageRightEdge, kDigits)
-        .Name("Right Image Edge");
+        .Edit(1211, tr(""), f.ImageRightEdge, kDigits)
+        .Name(tr("Right Image Edge"));
     image.Row()
-        .Edit(1212, "", f.ImageTopEdge, kDigits)
-        .Name("Top Image Edge")
-        .Note("<- Top Image Edge Bottom ->")
+        .Edit(1212, tr(""), f.ImageTopEdge, kDigits)
+        .Name(tr("Top Image Edge"))
+        .Note(tr("<- Top Image Edge Bottom ->"))
         .Span(kWholeRow - 2)
-        .Edit(1213, "", f.ImageBottomEdge, kDigits)
-        .Name("Bottom Image Edge");
+        .Edit(1213, tr(""), f.ImageBottomEdge, kDigits)
+        .Name(tr("Bottom Image Edge"));
 
     auto& colours = Area();
     colours.Row()
-        .Edit(1207, "Saturation Intensity", f.SaturationIntensity, kIntensity)
-        .Edit(1208, "Hue Intensity", f.HueIntensity, kIntensity)
+        .Edit(1207, tr("Saturation Intensity"), f.SaturationIntensity, kIntensity)
+        .Edit(1208, tr("Hue Intensity"), f.HueIntensity, kIntensity)
         .Span(kRowEnd);
     colours.Row()
-        .Button(1297, "Hue Color")
+        .Button(1297, tr("Hue Color"))
         .Click([this] { PickColourInto(fields.HueColor); })
-        .Edit(1209, "", f.HueColor, kColourEdit)
-        .Check(1325, "Use Color Instead Of Images", f.UseSolidColors)
+        .Edit(1209, tr(""), f.HueColor, kColourEdit)
+        .Check(1325, tr("Use Color Instead Of Images"), f.UseSolidColors)
         .Click([this] { SolidColorsClicked(); })
         .Span(2);
     colours.Row()
-        .Button(1319, "BG Color")
+        .Button(1319, tr("BG Color"))
         .Click([this] { PickColourInto(fields.SolidBgColor); })
-        .Edit(1318, "", f.SolidBgColor, kColourEdit)
-        .Button(1323, "LightColor")
+        .Edit(1318, tr(""), f.SolidBgColor, kColourEdit)
+        .Button(1323, tr("LightColor"))
         .Click([this] { PickColourInto(fields.SolidLightColor); })
-        .Edit(1321, "", f.SolidLightColor, kColourEdit)
+        .Edit(1321, tr(""), f.SolidLightColor, kColourEdit)
         .Span(kRowEnd);
     colours.Row()
-        .Button(1324, "Dark Color")
+        .Button(1324, tr("Dark Color"))
         .Click([this] { PickColourInto(fields.SolidDarkColor); })
-        .Edit(1322, "", f.SolidDarkColor, kColourEdit)
-        .Edit(1326, "Bevel Size", f.SolidBevelSize)
+        .Edit(1322, tr(""), f.SolidDarkColor, kColourEdit)
+        .Edit(1326, tr("Bevel Size"), f.SolidBevelSize)
         .Span(kRowEnd);
 
     // Right: switches, the taskbar name and the remove list.
     NextColumn();
     auto& switches = Area();
     switches.Row()
-        .Check(1187, "Always On Top", f.AlwaysOnTop)
-        .Check(1188, "Start Hidden", f.StartHidden);
+        .Check(1187, tr("Always On Top"), f.AlwaysOnTop)
+        .Check(1188, tr("Start Hidden"), f.StartHidden);
     switches.Row()
-        .Check(1311, "No Create At Startup", f.NoCreateAtStartup)
-        .Check(1202, "Focus On Enter", f.FocusOnEnter);
+        .Check(1311, tr("No Create At Startup"), f.NoCreateAtStartup)
+        .Check(1202, tr("Focus On Enter"), f.FocusOnEnter);
     switches.Row()
-        .Check(1201, "Load In Box", f.LoadInBox)
-        .Check(1189, "True Transparency", f.TransparencyMode);
+        .Check(1201, tr("Load In Box"), f.LoadInBox)
+        .Check(1189, tr("True Transparency"), f.TransparencyMode);
     switches.Row()
-        .Check(1196, "Update Intervall", f.UpdateIntervall)
-        .Check(1203, "Show Tooltip", f.ShowTooltip);
+        .Check(1196, tr("Update Intervall"), f.UpdateIntervall)
+        .Check(1203, tr("Show Tooltip"), f.ShowTooltip);
     switches.Row()
-        .Check(1356, "Tasks Grouping", f.UseGrouping)
-        .Check(1358, "No Minimize On Click", f.NoMinimizeOnClick);
+        .Check(1356, tr("Tasks Grouping"), f.UseGrouping)
+        .Check(1358, tr("No Minimize On Click"), f.NoMinimizeOnClick);
     switches.Row()
-        .Check(1190, "Show Icon", f.ShowIcon)
+        .Check(1190, tr("Show Icon"), f.ShowIcon)
         .Click([this] { ShowIconClicked(); })
-        .Check(1191, "Show Text", f.ShowText)
+        .Check(1191, tr("Show Text"), f.ShowText)
         .Click([this] { ShowTextClicked(); });
 
-    auto& special = Group("Very Special:");
-    special.Row().Edit(1310, "TaskbarName*", f.TaskbarName).Span(kWholeRow - 1);
+    auto& special = Group(tr("Very Special:"));
+    special.Row().Edit(1310, tr("TaskbarName*"), f.TaskbarName).Span(kWholeRow - 1);
     special.Row()
-        .Note(
-            "*Note: The name is only important if you want to set more then ONE\n"
-            "Taskbar, otherwise keep this empty\n"
-            "Example: A Bottom Bar only with Fonts and a Side Bar with Icons.")
+        .Note(tr("*Note: The name is only important if you want to set more then ONE\n"
+                 "Taskbar, otherwise keep this empty\n"
+                 "Example: A Bottom Bar only with Fonts and a Side Bar with Icons."))
         .Span(kWholeRow);
 
-    auto& remove = Group("*Taskbar Remove");
-    remove.Row().Edit(1216, "Window Name", f.RemoveWindowName).Span(kWholeRow - 1);
-    remove.Row().Edit(1217, "Class Name", f.RemoveClassName).Span(kWholeRow - 1);
-    remove.Row().MultiEdit(1214, "", f.RemoveLines).Span(kWholeRow);
+    auto& remove = Group(tr("*Taskbar Remove"));
+    remove.Row().Edit(1216, tr("Window Name"), f.RemoveWindowName).Span(kWholeRow - 1);
+    remove.Row().Edit(1217, tr("Class Name"), f.RemoveClassName).Span(kWholeRow - 1);
+    remove.Row().MultiEdit(1214, tr(""), f.RemoveLines).Span(kWholeRow);
     remove.Row()
-        .Button(1215, "Add More TaskbarRemove")
+        .Button(1215, tr("Add More TaskbarRemove"))
         .Click([this] { AddRemoveLine(); })
         .Span(kWholeRow);
 }

@@ -12,7 +12,7 @@ void CTaskReferencePage::DeclareControls() {
     Area()
         .Row()
         .MultiEdit(kBangs, {}, fields.DocklineBangsText)
-        .Name("Dockline Bang Commands")
+        .Name(tr("Dockline Bang Commands"))
         .ColumnStretch(0, 1)
         .ColumnStretch(1, 0)
         .ColumnStretch(3, 0)
