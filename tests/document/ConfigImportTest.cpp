@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <set>
 #include <string>
@@ -453,6 +454,55 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
     for (auto range = owned.ranges.rbegin(); range != owned.ranges.rend(); ++range)
         left.erase(range->offset, range->size);
     EXPECT_EQ(left, key + typed + after);
+}
+
+TEST(ConfigImportTest, TheOnePassFindsWhatTheWalkOverEveryNameFinds) {
+    // Files put together at random from the tool's blocks and lines a user adds: labels whose
+    // names start alike, a taskbar, a label's own keys out of its block, comments, empty lines,
+    // switches; LF and CR LF. The update of each label finds the same lines either way, and the
+    // one pass answers for the tool's own files.
+    const Sample s = MakeSample();
+    FormSettings clock2 = s.clock;
+    clock2.labelMain.LabelName = "Clock2";
+    const std::string comment = s.clockText.substr(s.clockText.find("\n;") + 1,
+                                                   s.clockText.find('\n', s.clockText.find("\n;") + 1) -
+                                                       s.clockText.find("\n;"));
+    const std::vector<std::string> pieces = {
+        s.clockText, AssembleLabelText(s.big), WithLf(s.bigText), s.dateText,
+        AssembleLabelText(clock2), AssembleTaskbarText(s.clock), s.before, s.middle, s.after + "\n",
+        "\n", "\r\n", "  \t\n", comment, "; my note\n", ";Modules Hook\r\n", "ClockBlink 1\n",
+        "ClockX 5\r\n", "ClockHoverImage x.bmp\n", "*Label ClockHover\n", "*ClockModuleHook !x\n",
+        "*clockhoverOnLeftClickRegion 0 1 0 1 !about\n", "Other 1\n", "Clo 5\n", "DateY 2\n",
+        "PlinthX 5\r\n", "*Dockline Bar\n", "BarX 3\n", "Include \"a.rc\"\n",
+        "TesselUseShortcut2 1\n", "*Label Clo\n", "clockhoverx 3\n", "ClockHoverBlink 1\n",
+        "  ClockY 7\n", "*Label Clock2\n", "Clock2Blink 1\n", "*Label Clock Big\r\n",
+        "Clock BigX 3\n", "Plinth \"Win\" .none\n"};
+    std::mt19937 random(7);
+    int answered = 0, files = 0;
+    for (int file = 0; file < 400; ++file) {
+        std::string text;
+        const int count = 2 + static_cast<int>(random() % 10);
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        ++files;
+        for (const char* label : {"Clock", "ClockHover", "Date", "Clock2", "Clo", "Nope"}) {
+            const OwnedLines all = config_read::FindOwnedLinesByNames(text, label, "");
+            const std::optional<OwnedLines> one = config_read::FindOwnedLinesInOnePass(text, label);
+            if (!one) continue;
+            ++answered;
+            ASSERT_EQ(one->lines.size(), all.lines.size()) << label << "\n" << text;
+            for (std::size_t i = 0; i < all.lines.size(); ++i)
+                ASSERT_EQ(one->lines[i].number, all.lines[i].number) << label << "\n" << text;
+            ASSERT_EQ(one->ranges.size(), all.ranges.size());
+            for (std::size_t i = 0; i < all.ranges.size(); ++i) {
+                EXPECT_EQ(one->ranges[i].offset, all.ranges[i].offset);
+                EXPECT_EQ(one->ranges[i].size, all.ranges[i].size);
+            }
+        }
+    }
+    std::printf("one pass answered %d of %d\n", answered, files * 6);
+    const std::string tools = s.clockText + s.dateText + AssembleLabelText(clock2);
+    for (const char* label : {"Clock", "Date", "Clock2"})
+        EXPECT_TRUE(config_read::FindOwnedLinesInOnePass(tools, label)) << label;
 }
 
 // A file of its own for each test, removed afterwards.
