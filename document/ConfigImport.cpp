@@ -1444,6 +1444,11 @@ class OwnedFinder {
         for (const std::string& key : claimable_) {
             shortestClaimable_ = std::min(shortestClaimable_, key.size());
             longestClaimable_ = std::max(longestClaimable_, key.size());
+            if (key.empty()) continue;
+            const char first = key.front();
+            claimableStart_[static_cast<unsigned char>(first)] = true;
+            if (first >= 'a' && first <= 'z')
+                claimableStart_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
         }
         docklines_.insert(Lowered(UnnamedTaskbar()));
         // Longest first, as a line's names are tried.
@@ -1484,14 +1489,15 @@ class OwnedFinder {
   private:
     // Lines of the run that a block starting after them may still claim: held back.
     bool Wait(const Line& line) {
-        waitingBytes_ += line.text.size();
-        waiting_.push_back({line, std::string(line.text)});
+        waiting_.push_back(line);
+        waitingText_.append(line.text);
         // A run the full walk would cut short, as its queue is full.
-        return waiting_.size() < kMostWaiting && waitingBytes_ < kMostWaitingBytes;
+        return waiting_.size() < kMostWaiting && waitingText_.size() < kMostWaitingBytes;
     }
     void Settle() {
         waiting_.clear();
-        waitingBytes_ = 0;
+        waitingText_.clear();
+        headerWaiting_ = false;
     }
 
     // Outside the stretches: which lines start one, which may join the next block.
@@ -1503,43 +1509,76 @@ class OwnedFinder {
         const std::string_view s = text.substr(at);
         if (s.front() == ';') {
             const std::string_view t = TrimBlanks(s);
-            if (t == keys_.modulesHook) return Activate(line);
+            if (t == keys_.modulesHook) {
+                if (headerWaiting_) return Activate(line);
+                // A block whose owner its next lines name: the label's, or another's.
+                headerWaiting_ = true;
+                return Wait(line);
+            }
             if (t != keys_.taskbarStart && IsToolComment(t)) return Wait(line);
+            if (headerWaiting_) return Activate(line);
             Settle();
             return true;
         }
+        if (headerWaiting_) {
+            // Another label's "*Label" line takes the block, and what waits with it.
+            if (WordIs(s, "*label") && !HasLabelAt(s, 1)) {
+                const std::string_view name = ValuePart(s.substr(6));
+                if (!name.empty() && name.size() <= kLongestKey && !EqualNoCase(name, label_)) {
+                    if (!NoteName(true, name)) return false;
+                    Settle();
+                    return true;
+                }
+            }
+            return Activate(line);
+        }
         if (s.front() == '*') {
-            if (StartsNoCase(s.substr(1), label_)) return Activate(line);
-            const std::string_view token = FirstToken(s);
-            const bool label = EqualNoCase(token, "*label");
-            if (label || EqualNoCase(token, "*dockline")) {
-                const std::string_view name = ValuePart(s.substr(token.size()));
+            if (HasLabelAt(s, 1)) return Activate(line);
+            const bool label = WordIs(s, "*label");
+            if (label || WordIs(s, "*dockline")) {
+                const std::string_view name = ValuePart(s.substr(label ? 6 : 9));
                 if (label && EqualNoCase(name, label_)) return Activate(line);
                 if (!NoteName(label, name)) return false;
             }
             Settle();
             return true;
         }
-        if (StartsNoCase(s, label_)) return Activate(line);
-        const std::string_view token = FirstToken(s);
-        if (token.size() >= shortestClaimable_ && token.size() <= longestClaimable_) {
+        if (HasLabelAt(s, 0)) return Activate(line);
+        if (claimableStart_[static_cast<unsigned char>(s.front())]) {
+            const std::string_view token = FirstToken(s);
             std::array<char, kLongestKey> buffer;
-            if (claimable_.contains(LowerInto(token, buffer))) return Wait(line);
+            if (token.size() >= shortestClaimable_ && token.size() <= longestClaimable_ &&
+                claimable_.contains(LowerInto(token, buffer)))
+                return Wait(line);
         }
         Settle();
         return true;
+    }
+
+    // Whether the label's name stands in s at at, in any letter case.
+    bool HasLabelAt(std::string_view s, std::size_t at) const {
+        const std::size_t n = label_.size();
+        return s.size() >= at + n && Lower(s[at]) == Lower(label_.front()) &&
+               Lower(s[at + n - 1]) == Lower(label_.back()) &&
+               EqualNoCase(s.substr(at, n), label_);
+    }
+    // Whether s's first word is word (lower case), in any letter case.
+    static bool WordIs(std::string_view s, std::string_view word) {
+        return s.size() >= word.size() && (s.size() == word.size() || IsBlank(s[word.size()])) &&
+               EqualNoCase(s.substr(0, word.size()), word);
     }
 
     // A stretch starts: the lines held back, then this one, go to a walk.
     bool Activate(const Line& line) {
         walker_.emplace(nullptr,
                         [this](const Walked& w) { TakeOwned(w, kOwn, -1, false, result_); });
-        std::vector<std::pair<Line, std::string>> waiting = std::move(waiting_);
-        Settle();
-        for (auto& [held, text] : waiting) {
-            held.text = text;
+        std::size_t at = 0;
+        for (Line& held : waiting_) {
+            held.text = std::string_view(waitingText_).substr(at, held.text.size());
+            at += held.text.size();
             if (!Walk(held)) return false;
         }
+        Settle();
         return Walk(line);
     }
 
@@ -1767,9 +1806,11 @@ class OwnedFinder {
     OwnedLines& result_;
     ViewSet suffixes_, listSuffixes_, taskbarSuffixes_, fixed_, claimable_, desktop_, comments_;
     std::size_t shortestClaimable_ = SIZE_MAX, longestClaimable_ = 0;
+    std::array<bool, 256> claimableStart_{};  // the bytes a switch can start with
     std::optional<BlockWalker> walker_;
-    std::vector<std::pair<Line, std::string>> waiting_;
-    std::size_t waitingBytes_ = 0;
+    std::vector<Line> waiting_;  // their texts one after another in waitingText_
+    std::string waitingText_;
+    bool headerWaiting_ = false;  // a ";Modules Hook" line waits, with no owner yet
     bool starSeen_ = false;                // a "*Label" line named the label
     std::unordered_set<std::string> docklines_;  // the taskbars' names, lowered
     std::vector<std::string> unknownKeys_;  // the label's lines with a key the tool does not write
