@@ -1367,8 +1367,8 @@ void TakeOwned(const Walked& w, int labelIndex, int taskbarIndex, bool unnamed,
     if (labelIndex >= 0)
         owned = (k == Kind::StarLabel && w.c.owner == labelIndex) ||
                 (k == Kind::LabelLine && w.c.owner == labelIndex && w.c.known) ||
-                (inLabel && (k == Kind::Empty || k == Kind::ToolComment ||
-                             k == Kind::ModulesHook || k == Kind::LabelScoped));
+                (inLabel && (k == Kind::Empty || k == Kind::ToolComment || k == Kind::ModulesHook ||
+                             k == Kind::LabelScoped));
     if (!owned && taskbarIndex >= 0)
         owned = (k == Kind::StarDockline && w.c.owner == taskbarIndex) ||
                 (k == Kind::TaskbarLine && w.c.owner == taskbarIndex && w.c.known) ||
@@ -1559,8 +1559,7 @@ class OwnedFinder {
     bool HasLabelAt(std::string_view s, std::size_t at) const {
         const std::size_t n = label_.size();
         return s.size() >= at + n && Lower(s[at]) == Lower(label_.front()) &&
-               Lower(s[at + n - 1]) == Lower(label_.back()) &&
-               EqualNoCase(s.substr(at, n), label_);
+               Lower(s[at + n - 1]) == Lower(label_.back()) && EqualNoCase(s.substr(at, n), label_);
     }
     // Whether s's first word is word (lower case), in any letter case.
     static bool WordIs(std::string_view s, std::string_view word) {
@@ -1657,9 +1656,7 @@ class OwnedFinder {
                 const bool label = low == "*label";
                 if (!NoteName(label, name)) return std::nullopt;
                 c.kind = label ? Kind::StarLabel : Kind::StarDockline;
-                c.owner = name.empty()                            ? -1
-                          : label && EqualNoCase(name, label_) ? kOwn
-                                                                  : kOther;
+                c.owner = name.empty() ? -1 : label && EqualNoCase(name, label_) ? kOwn : kOther;
                 return c;
             }
             if (fixed_.contains(low)) {

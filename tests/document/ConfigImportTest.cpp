@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -468,9 +468,9 @@ TEST(ConfigImportTest, TheOnePassFindsWhatTheWalkOverEveryNameFinds) {
     const Sample s = MakeSample();
     FormSettings clock2 = s.clock;
     clock2.labelMain.LabelName = "Clock2";
-    const std::string comment = s.clockText.substr(s.clockText.find("\n;") + 1,
-                                                   s.clockText.find('\n', s.clockText.find("\n;") + 1) -
-                                                       s.clockText.find("\n;"));
+    // One of the tool's section comments, alone.
+    const std::size_t at = s.clockText.find("\n; -") + 1;
+    const std::string comment = s.clockText.substr(at, s.clockText.find('\n', at) + 1 - at);
     const std::vector<std::string> pieces = {
         s.clockText, AssembleLabelText(s.big), WithLf(s.bigText), s.dateText,
         AssembleLabelText(clock2), AssembleTaskbarText(s.clock), s.before, s.middle, s.after + "\n",
@@ -503,7 +503,8 @@ TEST(ConfigImportTest, TheOnePassFindsWhatTheWalkOverEveryNameFinds) {
             }
         }
     }
-    std::printf("one pass answered %d of %d\n", answered, files * 6);
+    // The comparison means something only when the one pass answers often.
+    EXPECT_GT(answered, files * 6 / 4) << "of " << files * 6;
     const std::string tools = s.clockText + s.dateText + AssembleLabelText(clock2);
     for (const char* label : {"Clock", "Date", "Clock2"})
         EXPECT_TRUE(config_read::FindOwnedLinesInOnePass(tools, label)) << label;
