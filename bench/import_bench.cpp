@@ -107,14 +107,18 @@ void MeasureUpdate(const std::string& self, const std::string& folder) {
                       copy = folder + "/copy.rc";
     const std::vector<std::string> names = MakeFile(base, 0, std::size_t{100} << 20);
     const std::string middle = names[names.size() / 2];
-    std::vector<double> update, cpSync;
+    std::vector<double> update, planning, writing, cpSync, cat;
     for (int run = 0; run < 5; ++run) {
         fs::copy_file(base, work, fs::copy_options::overwrite_existing);
         sync();
         auto start = Clock::now();
         const UpdatePlan plan = PlanUpdate(work, middle, "", LabelBlock(middle));
+        planning.push_back(MsSince(start));
+        const auto written = Clock::now();
         if (!plan.read || !CarryOutUpdate(work, plan).saved) std::fprintf(stderr, "update failed\n");
+        writing.push_back(MsSince(written));
         update.push_back(MsSince(start));
+        cat.push_back(RunMs({"sh", "-c", "cat '" + work + "' > /dev/null"}));
 
         fs::remove(copy);
         sync();
@@ -136,6 +140,12 @@ void MeasureUpdate(const std::string& self, const std::string& folder) {
                 sizeKb / 1024, names.size());
     std::printf("  update %.1f ms, cp+fsync %.1f ms, ratio %.2f\n", Median(update),
                 Median(cpSync), Median(update) / Median(cpSync));
+    // The floor: the edit writes the whole new file to a temporary one, flushes it and puts it in
+    // place (a save's guarantees), after the lines were found, which reads the file once.
+    std::printf("  of which finding the lines %.1f ms (cat of the file %.1f ms), writing %.1f ms; "
+                "floor (cat + writing) %.1f ms, ratio %.2f\n",
+                Median(planning), Median(cat), Median(writing), Median(cat) + Median(writing),
+                (Median(cat) + Median(writing)) / Median(cpSync));
     std::printf("  peak memory %ld KB (process start %ld KB, the update added %ld KB, %.4f of the "
                 "file)%s\n",
                 after, before, after - before, (after - before) / sizeKb,

@@ -260,13 +260,15 @@ struct Walked {
 // may still go on) wait in a short queue.
 class BlockWalker {
   public:
-    BlockWalker(const Classifier& classifier, std::function<void(const Walked&)> emit)
+    BlockWalker(const Classifier* classifier, std::function<void(const Walked&)> emit)
         : classifier_(classifier), emit_(std::move(emit)) {}
 
-    void Take(const Line& line) {
+    void Take(const Line& line) { Take(line, classifier_->Classify(line.text)); }
+
+    // A line classified by the caller.
+    void Take(const Line& line, const LineClass& lineClass) {
         Item item{line.number, line.offset, line.size, line.cut, std::string(line.text),
-                  {},          current_};
-        item.c = classifier_.Classify(item.text);
+                  lineClass,   current_};
         // A name line without a name is no one's.
         if ((item.c.kind == Kind::StarLabel || item.c.kind == Kind::StarDockline) &&
             item.c.owner < 0)
@@ -337,6 +339,32 @@ class BlockWalker {
         current_ = -1;
         tail_ = queue_.size();
         Flush(true);
+    }
+
+    // ---- For a walk that looks at part of the lines only (see OwnedFinder) ----
+    // Whether a full queue forced a decision: one the part walked may take otherwise.
+    bool Crowded() const { return crowded_; }
+    // The label-side block the lines go on that has no owner yet, or whose owner is owner, when
+    // the lines go on one.
+    bool InOpenOrOwnBlock(int owner) {
+        if (current_ < 0) return false;
+        const Block& block = At(current_);
+        return !block.closed && block.side == Side::Label &&
+               (block.owner < 0 || block.owner == owner);
+    }
+    // Whether every line taken is decided but the run of empty lines, comments and switches at
+    // the end, which a block starting after them may still claim; no line is held.
+    bool OnlyTailWaits() const { return !held_ && tail_ == 0; }
+    // The lines of that run, taken out without being handed on.
+    std::vector<std::pair<Line, std::string>> TakeTail() {
+        std::vector<std::pair<Line, std::string>> lines;
+        for (Item& item : queue_)
+            lines.push_back(
+                {Line{item.number, item.offset, item.size, {}, item.cut}, std::move(item.text)});
+        queue_.clear();
+        bytes_ = 0;
+        tail_ = 0;
+        return lines;
     }
 
   private:
@@ -416,6 +444,7 @@ class BlockWalker {
         while (!queue_.empty()) {
             Item& front = queue_.front();
             const bool crowded = queue_.size() > kQueueLines || bytes_ > kQueueBytes;
+            crowded_ = crowded_ || crowded;
             if (held_ && front.seq >= heldFrom_) {
                 if (!crowded) break;
                 EndHeld();
@@ -465,8 +494,9 @@ class BlockWalker {
         emit_({item.number, item.offset, item.size, item.cut, item.text, item.c, block, section_});
     }
 
-    const Classifier& classifier_;
+    const Classifier* classifier_;
     std::function<void(const Walked&)> emit_;
+    bool crowded_ = false;
     std::deque<Item> queue_;
     std::size_t tail_ = 0;  // queue_[tail_..] may still go to a block that starts after them
     std::size_t bytes_ = 0;
@@ -483,7 +513,7 @@ class BlockWalker {
 std::string Walk(const LineSource& source, const Scanned& names,
                  const std::function<void(const Walked&)>& each) {
     const Classifier classifier(names.labels, names.taskbars);
-    BlockWalker walker(classifier, each);
+    BlockWalker walker(&classifier, each);
     const std::string problem = source([&walker](const Line& line) { walker.Take(line); });
     if (problem.empty()) walker.Finish();
     return problem;
@@ -1326,7 +1356,467 @@ ImportResult Import(const LineSource& source, std::string_view label, FormSettin
 
 // ---- The lines an update replaces --------------------------------------------------------------
 
-OwnedLines FindOwned(const LineSource& source, std::string_view label, std::string_view taskbar) {
+// Whether a line is owned by the label (index labelIndex) or the taskbar (taskbarIndex) of an
+// update, and when so, added to result.
+void TakeOwned(const Walked& w, int labelIndex, int taskbarIndex, bool unnamed,
+               OwnedLines& result) {
+    const Kind k = w.c.kind;
+    const bool inLabel = w.block.side == Side::Label && w.block.owner == labelIndex;
+    const bool inTaskbar = w.block.side == Side::Taskbar && w.block.owner == taskbarIndex;
+    bool owned = false;
+    if (labelIndex >= 0)
+        owned = (k == Kind::StarLabel && w.c.owner == labelIndex) ||
+                (k == Kind::LabelLine && w.c.owner == labelIndex && w.c.known) ||
+                (inLabel && (k == Kind::Empty || k == Kind::ToolComment || k == Kind::ModulesHook ||
+                             k == Kind::LabelScoped));
+    if (!owned && taskbarIndex >= 0)
+        owned = (k == Kind::StarDockline && w.c.owner == taskbarIndex) ||
+                (k == Kind::TaskbarLine && w.c.owner == taskbarIndex && w.c.known) ||
+                (inTaskbar && (k == Kind::Empty || k == Kind::ToolComment ||
+                               k == Kind::TaskbarStart || (k == Kind::TaskbarScoped && unnamed)));
+    if (!owned) return;
+    if (!result.ranges.empty() &&
+        result.ranges.back().offset + result.ranges.back().size == w.offset)
+        result.ranges.back().size += w.size;
+    else
+        result.ranges.push_back({w.offset, w.size});
+    result.lines.push_back({w.number, std::string(w.text)});
+}
+
+// Short keys looked up by a view, without building a string.
+struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using ViewSet = std::unordered_set<std::string, ViewHash, std::equal_to<>>;
+
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+// text in ASCII lower case, in buffer; a line break, which no key holds, when longer than the
+// buffer (no key is that long).
+std::string_view LowerInto(std::string_view text, std::array<char, kLongestKey>& buffer) {
+    if (text.size() > buffer.size()) return "\n";
+    for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = Lower(text[i]);
+    return {buffer.data(), text.size()};
+}
+
+// The lines one label owns, in one pass over the file that keeps no name but the label's.
+//
+// Whose a line is depends on every name in the file: a line "ClockHoverX" is ClockHover's when
+// the file names a label ClockHover anywhere, else Clock's. The full walk therefore learns the
+// names first, in a pass of its own, and keeps them all. This finder instead looks closely only
+// at the stretches where the label's block can be: from a ";Modules Hook" line or a line that
+// starts with the label's name, until a block of some other name goes on; lines elsewhere are
+// only told apart by the little the block walk needs of them (whether they may still join the
+// next block). Within a stretch it walks the lines as the full walk does. It answers only when it
+// can prove that names elsewhere in the file change nothing:
+// - no "*Label" line names a longer name starting with the label's, and no key that starts with
+//   the label's name could make one up (each is one of the label's own keys after its "*Label"
+//   line, or no split of it leaves a longer name before one of the tool's keys);
+// - a key of the label that the tool does not write could not be a shorter label's or a
+//   taskbar's key;
+// - a line that could be some other label's or taskbar's, or no one's, does not stand where the
+//   label's block, or a block that may become the label's, goes on;
+// - no queue of lines waiting for their block grew long enough to be cut short.
+// Otherwise (Take or Finish gives false) the full walk answers.
+class OwnedFinder {
+  public:
+    static constexpr int kOwn = 0;    // the label's index
+    static constexpr int kOther = 1;  // any other label's or taskbar's, whoever it is
+
+    // extensions: the longer names starting with the label's that "*Label" lines name, lowered.
+    OwnedFinder(std::string_view label, std::vector<std::string> extensions, OwnedLines& result)
+        : keys_(Keys()),
+          label_(label),
+          extensions_(std::move(extensions)),
+          result_(result),
+          suffixes_(keys_.labelSuffixes.begin(), keys_.labelSuffixes.end()),
+          listSuffixes_(keys_.labelListSuffixes.begin(), keys_.labelListSuffixes.end()),
+          taskbarSuffixes_(keys_.taskbarSuffixes.begin(), keys_.taskbarSuffixes.end()),
+          fixed_(keys_.fixedKeys.begin(), keys_.fixedKeys.end()),
+          claimable_(keys_.claimableKeys.begin(), keys_.claimableKeys.end()),
+          desktop_(keys_.desktopKeys.begin(), keys_.desktopKeys.end()),
+          comments_(keys_.toolComments.begin(), keys_.toolComments.end()) {
+        for (const std::string& key : claimable_) {
+            shortestClaimable_ = std::min(shortestClaimable_, key.size());
+            longestClaimable_ = std::max(longestClaimable_, key.size());
+            if (key.empty()) continue;
+            const char first = key.front();
+            claimableStart_[static_cast<unsigned char>(first)] = true;
+            if (first >= 'a' && first <= 'z')
+                claimableStart_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
+        }
+        docklines_.insert(Lowered(UnnamedTaskbar()));
+        // Longest first, as a line's names are tried.
+        std::sort(extensions_.begin(), extensions_.end(),
+                  [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    }
+
+    // The longer names starting with the label's that "*Label" lines name and that were not
+    // known at the start: the pass must be made again knowing them.
+    const std::vector<std::string>& NewExtensions() const { return newExtensions_; }
+
+    // false: the answer depends on names elsewhere in the file.
+    bool Take(const Line& line) {
+        if (failed_) return false;
+        if (!(walker_ ? Active(line) : Quiet(line))) failed_ = true;
+        return !failed_;
+    }
+
+    bool Finish() {
+        if (failed_ || !newExtensions_.empty()) return false;
+        if (walker_) {
+            walker_->Finish();
+            if (walker_->Crowded()) return false;
+        }
+        // The label's keys that the tool does not write: a taskbar's when a taskbar's name and
+        // one of its keys make them up.
+        for (const std::string& s : unknownKeys_)
+            for (const std::string& name : docklines_)
+                if (StartsNoCase(s, name)) {
+                    std::array<char, kLongestKey> buffer;
+                    const std::string_view key =
+                        LowerInto(FirstToken(std::string_view(s).substr(name.size())), buffer);
+                    if (taskbarSuffixes_.contains(key)) return false;
+                }
+        return true;
+    }
+
+  private:
+    // Lines of the run that a block starting after them may still claim: held back.
+    bool Wait(const Line& line) {
+        waiting_.push_back(line);
+        waitingText_.append(line.text);
+        // A run the full walk would cut short, as its queue is full.
+        return waiting_.size() < kMostWaiting && waitingText_.size() < kMostWaitingBytes;
+    }
+    void Settle() {
+        waiting_.clear();
+        waitingText_.clear();
+        headerWaiting_ = false;
+    }
+
+    // Outside the stretches: which lines start one, which may join the next block.
+    bool Quiet(const Line& line) {
+        const std::string_view text = line.text;
+        std::size_t at = 0;
+        while (at < text.size() && IsBlank(text[at])) ++at;
+        if (at == text.size()) return Wait(line);
+        const std::string_view s = text.substr(at);
+        if (s.front() == ';') {
+            const std::string_view t = TrimBlanks(s);
+            if (t == keys_.modulesHook) {
+                if (headerWaiting_) return Activate(line);
+                // A block whose owner its next lines name: the label's, or another's.
+                headerWaiting_ = true;
+                return Wait(line);
+            }
+            if (t != keys_.taskbarStart && IsToolComment(t)) return Wait(line);
+            if (headerWaiting_) return Activate(line);
+            Settle();
+            return true;
+        }
+        if (headerWaiting_) {
+            // Another label's "*Label" line takes the block, and what waits with it.
+            if (WordIs(s, "*label") && !HasLabelAt(s, 1)) {
+                const std::string_view name = ValuePart(s.substr(6));
+                if (!name.empty() && name.size() <= kLongestKey && !EqualNoCase(name, label_)) {
+                    if (!NoteName(true, name)) return false;
+                    Settle();
+                    return true;
+                }
+            }
+            return Activate(line);
+        }
+        if (s.front() == '*') {
+            if (HasLabelAt(s, 1)) return Activate(line);
+            const bool label = WordIs(s, "*label");
+            if (label || WordIs(s, "*dockline")) {
+                const std::string_view name = ValuePart(s.substr(label ? 6 : 9));
+                if (label && EqualNoCase(name, label_)) return Activate(line);
+                if (!NoteName(label, name)) return false;
+            }
+            Settle();
+            return true;
+        }
+        if (HasLabelAt(s, 0)) return Activate(line);
+        if (claimableStart_[static_cast<unsigned char>(s.front())]) {
+            const std::string_view token = FirstToken(s);
+            std::array<char, kLongestKey> buffer;
+            if (token.size() >= shortestClaimable_ && token.size() <= longestClaimable_ &&
+                claimable_.contains(LowerInto(token, buffer)))
+                return Wait(line);
+        }
+        Settle();
+        return true;
+    }
+
+    // Whether the label's name stands in s at at, in any letter case.
+    bool HasLabelAt(std::string_view s, std::size_t at) const {
+        const std::size_t n = label_.size();
+        return s.size() >= at + n && Lower(s[at]) == Lower(label_.front()) &&
+               Lower(s[at + n - 1]) == Lower(label_.back()) && EqualNoCase(s.substr(at, n), label_);
+    }
+    // Whether s's first word is word (lower case), in any letter case.
+    static bool WordIs(std::string_view s, std::string_view word) {
+        return s.size() >= word.size() && (s.size() == word.size() || IsBlank(s[word.size()])) &&
+               EqualNoCase(s.substr(0, word.size()), word);
+    }
+
+    // A stretch starts: the lines held back, then this one, go to a walk.
+    bool Activate(const Line& line) {
+        walker_.emplace(nullptr,
+                        [this](const Walked& w) { TakeOwned(w, kOwn, -1, false, result_); });
+        std::size_t at = 0;
+        for (Line& held : waiting_) {
+            held.text = std::string_view(waitingText_).substr(at, held.text.size());
+            at += held.text.size();
+            if (!Walk(held)) return false;
+        }
+        Settle();
+        return Walk(line);
+    }
+
+    bool Active(const Line& line) {
+        if (!Walk(line)) return false;
+        // The stretch ends once no line waits but a run that may join the next block, and the
+        // lines go on no block that is or may become the label's.
+        if (walker_->OnlyTailWaits() && !walker_->InOpenOrOwnBlock(kOwn)) {
+            std::vector<std::pair<Line, std::string>> tail = walker_->TakeTail();
+            walker_.reset();
+            for (auto& [held, text] : tail) {
+                held.text = text;
+                if (!Wait(held)) return false;
+            }
+        }
+        return true;
+    }
+
+    bool Walk(const Line& line) {
+        bool uncertain = false;
+        std::optional<LineClass> c = Classify(line.text, uncertain);
+        if (!c) return false;
+        if (uncertain) {
+            // Some other label's or taskbar's line, or no one's: all the same to the label
+            // unless its block, or one that may become its, goes on here.
+            if (walker_->InOpenOrOwnBlock(kOwn)) return false;
+            c->kind = Kind::LabelLine;
+            c->owner = kOther;
+            c->known = false;
+        }
+        walker_->Take(line, *c);
+        return !walker_->Crowded();
+    }
+
+    // What Classifier::Classify gives, where the label's name alone decides it; uncertain set
+    // where other names would.
+    std::optional<LineClass> Classify(std::string_view line, bool& uncertain) {
+        LineClass c;
+        std::size_t at = 0;
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        c.keyAt = at;
+        if (at == line.size()) {
+            c.kind = Kind::Empty;
+            c.claimable = true;
+            return c;
+        }
+        const std::string_view s = line.substr(at);
+        if (s.front() == ';') {
+            const std::string_view t = TrimBlanks(s);
+            if (t == keys_.modulesHook) {
+                c.kind = Kind::ModulesHook;
+            } else if (t == keys_.taskbarStart) {
+                c.kind = Kind::TaskbarStart;
+            } else {
+                const bool tool = IsToolComment(t);
+                c.kind = tool ? Kind::ToolComment : Kind::OtherComment;
+                c.claimable = tool;
+            }
+            return c;
+        }
+        const std::string_view token = FirstToken(s);
+        c.keyEnd = at + token.size();
+        if (token.size() > kLongestKey) {
+            c.kind = Kind::Foreign;
+            return c;
+        }
+        std::array<char, kLongestKey> buffer;
+        const std::string_view low = LowerInto(token, buffer);
+        if (s.front() == '*') {
+            if (low == "*label" || low == "*dockline") {
+                const std::string_view name = ValuePart(s.substr(token.size()));
+                if (name.size() > kLongestKey) {
+                    c.kind = Kind::Foreign;
+                    return c;
+                }
+                const bool label = low == "*label";
+                if (!NoteName(label, name)) return std::nullopt;
+                c.kind = label ? Kind::StarLabel : Kind::StarDockline;
+                c.owner = name.empty() ? -1 : label && EqualNoCase(name, label_) ? kOwn : kOther;
+                return c;
+            }
+            if (fixed_.contains(low)) {
+                c.kind = Kind::LabelScoped;
+                return c;
+            }
+            if (StartsNoCase(s.substr(1), label_))
+                return OwnLine(line, c, at + 1 + label_.size(), true, low);
+            uncertain = true;
+            return c;
+        }
+        if (fixed_.contains(low)) {
+            c.kind = Kind::LabelScoped;
+            c.claimable = claimable_.contains(low);
+            return c;
+        }
+        if (desktop_.contains(low)) {
+            c.kind = Kind::LabelScoped;
+            return c;
+        }
+        if (StartsNoCase(s, label_)) return OwnLine(line, c, at + label_.size(), false, low);
+        uncertain = true;
+        return c;
+    }
+
+    // A line that starts with the label's name (after "*" for a list line).
+    std::optional<LineClass> OwnLine(std::string_view line, LineClass c, std::size_t nameEnd,
+                                     bool list, std::string_view low) {
+        const ViewSet& known = list ? listSuffixes_ : suffixes_;
+        const auto keyAfter = [&](std::size_t from, std::size_t& end) {
+            end = from;
+            while (end < line.size() && !IsBlank(line[end])) ++end;
+            return line.substr(from, end - from);
+        };
+        std::size_t keyEnd = 0;
+        std::array<char, kLongestKey> buffer;
+        const bool isKnown = known.contains(LowerInto(keyAfter(nameEnd, keyEnd), buffer));
+        if (!list && !NoLongerName(low, isKnown)) return std::nullopt;
+        // A longer label's line, when one of the tool's keys follows its name.
+        const std::size_t nameAt = nameEnd - label_.size();
+        const std::string_view named = line.substr(nameAt);
+        int longer = -1;
+        for (std::size_t i = 0; i < extensions_.size(); ++i) {
+            if (!StartsNoCase(named, extensions_[i])) continue;
+            if (longer < 0) longer = static_cast<int>(i);
+            std::size_t end = 0;
+            if (known.contains(LowerInto(keyAfter(nameAt + extensions_[i].size(), end), buffer))) {
+                c.kind = Kind::LabelLine;
+                c.owner = kOther;
+                c.known = true;
+                return c;
+            }
+        }
+        c.kind = Kind::LabelLine;
+        c.owner = kOwn;
+        c.nameEnd = nameEnd;
+        c.keyEnd = keyEnd;
+        c.known = isKnown;
+        if (isKnown) return c;
+        // A shorter name with one of the tool's keys after it would take the line.
+        for (std::size_t length = 1; length < label_.size(); ++length) {
+            std::size_t end = 0;
+            if (known.contains(LowerInto(keyAfter(nameAt + length, end), buffer)))
+                return std::nullopt;
+        }
+        // Else the longest name takes it.
+        if (longer >= 0) c.owner = kOther;
+        if (list) return c;
+        // So would a taskbar's name with one of its keys after it: checked at the end, against
+        // every taskbar the file names.
+        if (unknownKeys_.size() >= kMostUnknownKeys) return std::nullopt;
+        unknownKeys_.emplace_back(line.substr(nameAt, std::min<std::size_t>(
+                                                          line.size() - nameAt, 4 * kLongestKey)));
+        if (low == keys_.unnamedRemoveKey) {
+            c = LineClass{};
+            c.kind = Kind::TaskbarScoped;
+            c.keyAt = nameAt;
+            c.keyEnd = nameAt + low.size();
+        }
+        return c;
+    }
+
+    // Whether the key low (lowered, starting with the label's name) could make up a longer name
+    // starting with the label's, as the scan of names takes keys.
+    bool NoLongerName(std::string_view low, bool knownAfterLabel) const {
+        if (!StartsNoCase(low, label_)) return true;
+        // A key of a label named by a "*Label" line before it is taken as that label's.
+        if (starSeen_ && knownAfterLabel) return true;
+        for (std::size_t length = label_.size() + 1; length < low.size(); ++length) {
+            if (!suffixes_.contains(low.substr(length))) continue;
+            const std::string_view name = low.substr(0, length);
+            if (IsExtension(name)) continue;  // a label anyway
+            if (std::none_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
+                             [name](const std::string& p) { return name.starts_with(p); }))
+                return false;
+        }
+        return true;
+    }
+
+    // A "*Label" or "*Dockline" line's name: false when it names a longer label that starts with
+    // the label's name.
+    bool NoteName(bool label, std::string_view name) {
+        if (name.empty() || name.size() > kLongestKey) return true;
+        if (label) {
+            if (EqualNoCase(name, label_)) starSeen_ = true;
+            if (name.size() == label_.size() || !StartsNoCase(name, label_) || IsExtension(name))
+                return true;
+            // Lines before this one may have been taken for the label's: the pass goes on only to
+            // learn the rest of such names.
+            if (newExtensions_.size() >= kMostExtensions) return false;
+            newExtensions_.push_back(Lowered(name));
+            return true;
+        }
+        if (docklines_.size() >= kMostTaskbars) return false;
+        docklines_.insert(Lowered(name));
+        return true;
+    }
+
+    bool IsExtension(std::string_view name) const {
+        return std::any_of(extensions_.begin(), extensions_.end(),
+                           [name](const std::string& e) { return EqualNoCase(e, name); });
+    }
+
+    bool IsToolComment(std::string_view t) const {
+        if (comments_.contains(t)) return true;
+        for (const auto& [before, after] : keys_.commentShapes)
+            if (t.size() > before.size() + after.size() && t.starts_with(before) &&
+                t.ends_with(after))
+                return true;
+        return false;
+    }
+
+    // Below the full walk's queue limits (BlockWalker::kQueueLines, kQueueBytes).
+    static constexpr std::size_t kMostWaiting = 4000;
+    static constexpr std::size_t kMostWaitingBytes = 15u << 20;
+    static constexpr std::size_t kMostUnknownKeys = 1000;
+    static constexpr std::size_t kMostTaskbars = 1000;
+    static constexpr std::size_t kMostExtensions = 64;
+
+    const ToolKeys& keys_;
+    std::string_view label_;
+    std::vector<std::string> extensions_;
+    std::vector<std::string> newExtensions_;
+    OwnedLines& result_;
+    ViewSet suffixes_, listSuffixes_, taskbarSuffixes_, fixed_, claimable_, desktop_, comments_;
+    std::size_t shortestClaimable_ = SIZE_MAX, longestClaimable_ = 0;
+    std::array<bool, 256> claimableStart_{};  // the bytes a switch can start with
+    std::optional<BlockWalker> walker_;
+    std::vector<Line> waiting_;  // their texts one after another in waitingText_
+    std::string waitingText_;
+    bool headerWaiting_ = false;  // a ";Modules Hook" line waits, with no owner yet
+    bool starSeen_ = false;                // a "*Label" line named the label
+    std::unordered_set<std::string> docklines_;  // the taskbars' names, lowered
+    std::vector<std::string> unknownKeys_;  // the label's lines with a key the tool does not write
+    bool failed_ = false;
+};
+
+// The full walk: every name of the file first, then the lines.
+OwnedLines FindOwnedByNames(const LineSource& source, std::string_view label,
+                            std::string_view taskbar) {
     OwnedLines result;
     Scanned names = Scan(source);
     if (!names.overview.read) {
@@ -1337,28 +1827,7 @@ OwnedLines FindOwned(const LineSource& source, std::string_view label, std::stri
     const int taskbarIndex = taskbar.empty() ? -1 : names.taskbars.Add(taskbar);
     const bool unnamed = taskbarIndex >= 0 && EqualNoCase(taskbar, UnnamedTaskbar());
     const std::string problem = Walk(source, names, [&](const Walked& w) {
-        const Kind k = w.c.kind;
-        const bool inLabel = w.block.side == Side::Label && w.block.owner == labelIndex;
-        const bool inTaskbar = w.block.side == Side::Taskbar && w.block.owner == taskbarIndex;
-        bool owned = false;
-        if (labelIndex >= 0)
-            owned = (k == Kind::StarLabel && w.c.owner == labelIndex) ||
-                    (k == Kind::LabelLine && w.c.owner == labelIndex && w.c.known) ||
-                    (inLabel && (k == Kind::Empty || k == Kind::ToolComment ||
-                                 k == Kind::ModulesHook || k == Kind::LabelScoped));
-        if (!owned && taskbarIndex >= 0)
-            owned =
-                (k == Kind::StarDockline && w.c.owner == taskbarIndex) ||
-                (k == Kind::TaskbarLine && w.c.owner == taskbarIndex && w.c.known) ||
-                (inTaskbar && (k == Kind::Empty || k == Kind::ToolComment ||
-                               k == Kind::TaskbarStart || (k == Kind::TaskbarScoped && unnamed)));
-        if (!owned) return;
-        if (!result.ranges.empty() &&
-            result.ranges.back().offset + result.ranges.back().size == w.offset)
-            result.ranges.back().size += w.size;
-        else
-            result.ranges.push_back({w.offset, w.size});
-        result.lines.push_back({w.number, std::string(w.text)});
+        TakeOwned(w, labelIndex, taskbarIndex, unnamed, result);
     });
     if (!problem.empty()) {
         result = {};
@@ -1367,6 +1836,39 @@ OwnedLines FindOwned(const LineSource& source, std::string_view label, std::stri
     }
     result.read = true;
     return result;
+}
+
+// None when the names elsewhere may change the answer.
+// A "*Label" line that names a longer name starting with the label's makes the pass start again,
+// once, knowing that name from the start.
+std::optional<OwnedLines> FindOwnedInOnePass(const LineSource& source, std::string_view label) {
+    std::vector<std::string> extensions;
+    for (int pass = 0; pass < 2; ++pass) {
+        OwnedLines result;
+        OwnedFinder finder(label, extensions, result);
+        const std::string problem = source([&finder](const Line& line) { finder.Take(line); });
+        if (!problem.empty()) {
+            result = {};
+            result.problem = problem;
+            return result;
+        }
+        if (finder.Finish()) {
+            result.read = true;
+            return result;
+        }
+        if (finder.NewExtensions().empty()) return std::nullopt;
+        extensions.insert(extensions.end(), finder.NewExtensions().begin(),
+                          finder.NewExtensions().end());
+    }
+    return std::nullopt;
+}
+
+OwnedLines FindOwned(const LineSource& source, std::string_view label, std::string_view taskbar) {
+    // One label alone: in one pass when the names elsewhere change nothing.
+    if (!label.empty() && taskbar.empty())
+        if (std::optional<OwnedLines> found = FindOwnedInOnePass(source, label))
+            return std::move(*found);
+    return FindOwnedByNames(source, label, taskbar);
 }
 
 }  // namespace
@@ -1396,3 +1898,16 @@ OwnedLines FindOwnedLinesInFile(const std::string& path, std::string_view label,
                                 std::string_view taskbar) {
     return FindOwned(FileSource(path), label, taskbar);
 }
+
+namespace config_read {
+
+OwnedLines FindOwnedLinesByNames(std::string_view text, std::string_view label,
+                                 std::string_view taskbar) {
+    return FindOwnedByNames(TextSource(text), label, taskbar);
+}
+
+std::optional<OwnedLines> FindOwnedLinesInOnePass(std::string_view text, std::string_view label) {
+    return FindOwnedInOnePass(TextSource(text), label);
+}
+
+}  // namespace config_read

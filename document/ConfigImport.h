@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,3 +76,12 @@ struct OwnedLines {
 OwnedLines FindOwnedLines(std::string_view text, std::string_view label, std::string_view taskbar);
 OwnedLines FindOwnedLinesInFile(const std::string& path, std::string_view label,
                                 std::string_view taskbar);
+
+// The two ways FindOwnedLines finds a label's lines (with no taskbar), apart, for tests: the walk
+// that learns every name of the text first, and the one pass that keeps the label's name alone,
+// which answers only when the names elsewhere change nothing (none otherwise).
+namespace config_read {
+OwnedLines FindOwnedLinesByNames(std::string_view text, std::string_view label,
+                                 std::string_view taskbar);
+std::optional<OwnedLines> FindOwnedLinesInOnePass(std::string_view text, std::string_view label);
+}  // namespace config_read

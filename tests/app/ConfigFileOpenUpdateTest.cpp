@@ -16,6 +16,7 @@
 
 #include "app/CConfigToolDlg.h"
 #include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
 
@@ -123,6 +124,46 @@ TEST_F(ConfigFileOpenUpdate, ALabelThatIsNotThereIsAppendedAndCancellingTheListC
     EXPECT_EQ(Read(path), "; my theme\r\n" + Block("Clock", "1") + "Foreign 1\r\n" +
                               Block("Date", "2") + "ClockOwnKey 5\r\n; the end\r\n" +
                               window.BuildLabelText(false) + window.BuildTaskbarText());
+}
+
+TEST_F(ConfigFileOpenUpdate, UpdatingTheSecondOfThreeLabelsKeepsEveryOtherByte) {
+    // Three labels and a taskbar, comments, CR LF and LF, a lone CR and bytes that are not UTF-8;
+    // the second label (with the taskbar after it) is opened, one field changed and updated.
+    FormSettings date;
+    date.ModuleType = "Tessel";
+    date.labelMain.LabelName = "Date";
+    date.labelMain.X = "2";
+    date.taskMain.TaskbarName = "Bar";
+    date.taskMain.X = "4";
+    std::string weather = Block("Weather", "3");
+    for (std::size_t at = weather.find("\r\n"); at != std::string::npos; at = weather.find("\r\n"))
+        weather.erase(at, 1);
+    const std::string before = "; my theme \xFF\xFE\n*Theme old\r\nWallpaper \"a\rb\"\n" +
+                               Block("Clock", "1") + "; between \xE9t\xE9\n";
+    const std::string after = "Foreign 1\n" + weather + "ClockOwnKey 5\r\n; the end \x80";
+    Write(path, before + AssembleLabelText(date) + AssembleTaskbarText(date) + after);
+
+    auto chooser = gui::AnswerNextDialog([](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>("Labels");
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->count(), 3);
+        list->setCurrentRow(1);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window.OpenConfigFile(path);
+    ASSERT_TRUE(chooser->answered);
+    ASSERT_EQ(NameBox()->text(), "Date");
+    gui::Retype(gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1007), "42");
+
+    std::shared_ptr<gui::SeenDialog> done;
+    auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
+        done = gui::AnswerMessageBox(QMessageBox::Ok);
+        dialog->findChild<QPushButton*>("Update")->click();
+    });
+    window.findChild<QAction*>("UpdateInConfigFile")->trigger();
+    ASSERT_TRUE(update->answered && done && done->answered);
+    date.labelMain.X = "42";
+    EXPECT_EQ(Read(path), before + AssembleLabelText(date) + AssembleTaskbarText(date) + after);
 }
 
 }  // namespace

@@ -2,17 +2,22 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "document/ConfigImport.h"
+#include "document/ConfigLines.h"
+#include "document/ConfigUpdate.h"
 #include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
 #include "document/TaskbarDocument.h"
@@ -455,6 +460,56 @@ TEST(ConfigImportTest, AnUpdateReplacesTheLabelsBlockAndLeavesEveryOtherByte) {
     EXPECT_EQ(left, key + typed + after);
 }
 
+TEST(ConfigImportTest, TheOnePassFindsWhatTheWalkOverEveryNameFinds) {
+    // Files put together at random from the tool's blocks and lines a user adds: labels whose
+    // names start alike, a taskbar, a label's own keys out of its block, comments, empty lines,
+    // switches; LF and CR LF. The update of each label finds the same lines either way, and the
+    // one pass answers for the tool's own files.
+    const Sample s = MakeSample();
+    FormSettings clock2 = s.clock;
+    clock2.labelMain.LabelName = "Clock2";
+    // One of the tool's section comments, alone.
+    const std::size_t at = s.clockText.find("\n; -") + 1;
+    const std::string comment = s.clockText.substr(at, s.clockText.find('\n', at) + 1 - at);
+    const std::vector<std::string> pieces = {
+        s.clockText, AssembleLabelText(s.big), WithLf(s.bigText), s.dateText,
+        AssembleLabelText(clock2), AssembleTaskbarText(s.clock), s.before, s.middle, s.after + "\n",
+        "\n", "\r\n", "  \t\n", comment, "; my note\n", ";Modules Hook\r\n", "ClockBlink 1\n",
+        "ClockX 5\r\n", "ClockHoverImage x.bmp\n", "*Label ClockHover\n", "*ClockModuleHook !x\n",
+        "*clockhoverOnLeftClickRegion 0 1 0 1 !about\n", "Other 1\n", "Clo 5\n", "DateY 2\n",
+        "PlinthX 5\r\n", "*Dockline Bar\n", "BarX 3\n", "Include \"a.rc\"\n",
+        "TesselUseShortcut2 1\n", "*Label Clo\n", "clockhoverx 3\n", "ClockHoverBlink 1\n",
+        "  ClockY 7\n", "*Label Clock2\n", "Clock2Blink 1\n", "*Label Clock Big\r\n",
+        "Clock BigX 3\n", "Plinth \"Win\" .none\n"};
+    std::mt19937 random(7);
+    int answered = 0, files = 0;
+    for (int file = 0; file < 400; ++file) {
+        std::string text;
+        const int count = 2 + static_cast<int>(random() % 10);
+        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        ++files;
+        for (const char* label : {"Clock", "ClockHover", "Date", "Clock2", "Clo", "Nope"}) {
+            const OwnedLines all = config_read::FindOwnedLinesByNames(text, label, "");
+            const std::optional<OwnedLines> one = config_read::FindOwnedLinesInOnePass(text, label);
+            if (!one) continue;
+            ++answered;
+            ASSERT_EQ(one->lines.size(), all.lines.size()) << label << "\n" << text;
+            for (std::size_t i = 0; i < all.lines.size(); ++i)
+                ASSERT_EQ(one->lines[i].number, all.lines[i].number) << label << "\n" << text;
+            ASSERT_EQ(one->ranges.size(), all.ranges.size());
+            for (std::size_t i = 0; i < all.ranges.size(); ++i) {
+                EXPECT_EQ(one->ranges[i].offset, all.ranges[i].offset);
+                EXPECT_EQ(one->ranges[i].size, all.ranges[i].size);
+            }
+        }
+    }
+    // The comparison means something only when the one pass answers often.
+    EXPECT_GT(answered, files * 6 / 4) << "of " << files * 6;
+    const std::string tools = s.clockText + s.dateText + AssembleLabelText(clock2);
+    for (const char* label : {"Clock", "Date", "Clock2"})
+        EXPECT_TRUE(config_read::FindOwnedLinesInOnePass(tools, label)) << label;
+}
+
 // A file of its own for each test, removed afterwards.
 class ConfigFileImportTest : public ::testing::Test {
   protected:
@@ -471,6 +526,10 @@ class ConfigFileImportTest : public ::testing::Test {
         const fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     fs::path folder;
@@ -551,10 +610,109 @@ TEST_F(ConfigFileImportTest, WhatCannotBeReadSaysWhy) {
         const OwnedLines owned = FindOwnedLinesInFile(c.path, c.label, "");
         EXPECT_FALSE(owned.read);
         EXPECT_TRUE(owned.problem.starts_with(c.problem)) << owned.problem;
+        // An update is refused before anything is written.
+        const bool missing = !fs::exists(c.path);
+        const std::string bytes = fs::is_regular_file(c.path) ? Read(c.path) : "";
+        const UpdatePlan plan = PlanUpdate(c.path, c.label, "", "*Label Clock\r\n");
+        if (missing) {
+            EXPECT_TRUE(plan.read) << "a missing file is created, as a save creates it";
+            EXPECT_FALSE(fs::exists(c.path));
+            continue;
+        }
+        EXPECT_FALSE(plan.read);
+        EXPECT_TRUE(plan.problem.starts_with(c.problem)) << plan.problem;
+        if (fs::is_regular_file(c.path)) EXPECT_EQ(Read(c.path), bytes);
     }
     FormSettings form;
     EXPECT_EQ(ImportLabelFromFile(rc, "clock", form).read, true);
     EXPECT_EQ(form.labelMain.X, "1");
 }
+
+#ifndef _WIN32
+TEST_F(ConfigFileImportTest, AFileThatMayNotBeReadIsNamedSoAndStaysAsItWas) {
+    const std::string path = Write("locked.rc", "*Label Clock\nClockX \"1\"\n");
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    // The superuser reads any file: the check runs as nobody, in a child process.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        const std::string expected = "The file cannot be opened: Permission denied";
+        FormSettings form;
+        const bool refused = !ScanConfigFile(path).read &&
+                             ImportLabelFromFile(path, "Clock", form).problem == expected &&
+                             FindOwnedLinesInFile(path, "Clock", "").problem == expected &&
+                             PlanUpdate(path, "Clock", "", "*Label Clock\r\n").problem == expected;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot become another user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the problem is not the one expected";
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Read(path), "*Label Clock\nClockX \"1\"\n");
+}
+
+// The peak resident memory of the process, in KB (reset by ResetPeak).
+long PeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+bool ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    return static_cast<bool>(clear.flush());
+}
+
+TEST_F(ConfigFileImportTest, AHugeFileIsUpdatedInBoundedMemoryWithEveryOtherByteKept) {
+    // A file much larger than the memory an update may take: 48 MB of labels, the one to update
+    // at the end. No file is read whole, so no size is refused: a 200 MB file takes the same
+    // path in the same memory (the benchmark updates one of 100 MB).
+    std::string chunk;
+    for (int i = 0; chunk.size() < (1u << 20); ++i) {
+        FormSettings form;
+        form.labelMain.LabelName = "Label" + std::to_string(i);
+        form.labelText.Text = std::string(200, 'x');
+        chunk += AssembleLabelText(form);
+    }
+    FormSettings target;
+    target.labelMain.LabelName = "Target";
+    target.labelMain.X = "1";
+    const std::string tail = AssembleLabelText(target);
+    const fs::path path = folder / "huge.rc";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 48; ++i) out << chunk;
+        out << tail;
+    }
+    const std::uint64_t size = fs::file_size(path);
+    target.labelMain.X = "2";
+    const std::string block = AssembleLabelText(target);
+
+    config_read::Keys();  // learnt once per process, whatever the file
+    if (!ResetPeak()) GTEST_SKIP() << "the peak memory cannot be measured here";
+    const long before = PeakKb();
+    const UpdatePlan plan = PlanUpdate(path.string(), "Target", "", block);
+    ASSERT_TRUE(plan.read) << plan.problem;
+    ASSERT_TRUE(CarryOutUpdate(path.string(), plan).saved);
+    const long grew = PeakKb() - before;
+    EXPECT_LT(grew, 16 * 1024) << "KB for a file of " << size / 1024 << " KB";
+
+    // The empty line that parts the block from the one before stands there already.
+    ASSERT_EQ(plan.block, block.substr(2));
+    ASSERT_EQ(fs::file_size(path), size - tail.size() + plan.block.size());
+    std::ifstream in(path, std::ios::binary);
+    std::string piece(chunk.size(), '\0');
+    for (int i = 0; i < 48; ++i) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        ASSERT_EQ(piece, chunk) << "piece " << i;
+    }
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), plan.block);
+}
+#endif
 
 }  // namespace
