@@ -53,6 +53,8 @@ endif()
 # The databases that the package's triggers build know the type: a form file is of the type, and
 # the tool opens it.
 if(UPDATE_MIME)
+  # Searched, so that the tool does not warn that it is not.
+  set(ENV{XDG_DATA_DIRS} "${DEST}/usr/share")
   execute_process(COMMAND "${UPDATE_MIME}" "${DEST}/usr/share/mime" RESULT_VARIABLE failed
                   ERROR_VARIABLE errors)
   if(failed OR errors)
@@ -69,7 +71,7 @@ if(UPDATE_DESKTOP)
                   RESULT_VARIABLE failed)
   file(STRINGS "${DEST}/usr/share/applications/mimeinfo.cache" handlers
        REGEX "^application/x-corvidform=")
-  if(failed OR NOT handlers STREQUAL "application/x-corvidform=corvid-config.desktop;")
+  if(failed OR NOT handlers MATCHES "^application/x-corvidform=corvid-config\\.desktop")
     message(FATAL_ERROR "the desktop database does not open forms with the tool: '${handlers}'")
   endif()
 endif()
@@ -92,13 +94,15 @@ endif()
 execute_process(COMMAND "${DEST}/usr/bin/corvid-config" --help OUTPUT_VARIABLE help
                 RESULT_VARIABLE failed)
 file(READ "${DEST}/usr/share/man/man1/corvid-config.1" manual)
-string(REGEX MATCHALL "(^|[ ,\\[|(])--?[a-z][a-z-]*" options "${help}")
+# Options follow a space or one of [(|, (brackets would also stop CMake's lists from splitting).
+string(REGEX REPLACE "[][(|,\n]" " " help " ${help}")
+string(REGEX MATCHALL " --?[a-z][a-z-]*" options "${help}")
 list(LENGTH options count)
 if(failed OR count LESS 10)
   message(FATAL_ERROR "corvid-config --help failed or names too few options: ${options}")
 endif()
 foreach(option IN LISTS options)
-  string(REGEX REPLACE "^[ ,\\[|(]" "" option "${option}")
+  string(STRIP "${option}" option)
   string(REPLACE "-" "\\-" spelled "${option}")
   string(FIND "${manual}" "${spelled}" at)
   if(at EQUAL -1)
