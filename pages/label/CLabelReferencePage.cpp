@@ -73,8 +73,9 @@ void CLabelReferencePage::OpenPage() {
             lines = std::max(lines, static_cast<QPlainTextEdit*>(Control(box.id))->blockCount());
     for (const ReferenceBox& box : kBoxes) {
         auto* edit = static_cast<QPlainTextEdit*>(Control(box.id));
-        edit->setMinimumHeight(HeightFor(edit, 3));
-        if (box.fitsText) edit->setMaximumHeight(HeightFor(edit, lines));
+        edit->setMinimumHeight(std::max(HeightFor(edit, 3), edit->minimumSizeHint().height()));
+        if (box.fitsText)
+            edit->setMaximumHeight(std::max(HeightFor(edit, lines), edit->minimumHeight()));
     }
     FillHeight();
 }
