@@ -37,6 +37,7 @@
 #include "document/LabelDocument.h"
 #include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
+#include "pages/PageKeys.h"
 #include "widgets/AppResources.h"
 #include "widgets/CStateTabCtrl.h"
 #include "widgets/ScreenFit.h"
@@ -183,8 +184,11 @@ void CConfigToolDlg::KeepTabsAtMinimumSize() {
 }
 
 void CConfigToolDlg::CreatePages() {
+    // The pages' captions take letters that the window's own buttons, captions and menus leave.
+    const QString windowLetters = UsedMnemonics(this);
     for (const PageEntry& entry : PageRoster()) {
         pages_.push_back(entry.make(form_));
+        pages_.back()->ReserveMnemonics(windowLetters);
         InsertPage(Tabs(entry.tabs), pages_.back(), entry.caption);
     }
     LinkPages(pages_, form_, labelTabs_, taskbarTabs_);

@@ -58,6 +58,8 @@ void CPage::BuildControls() {
 
     DeclareControls();
     OpenPage();
+    FitFieldWidths();
+    FinishKeys();
     emit ControlsBuilt();
 }
 
@@ -273,7 +275,7 @@ void CPage::keyPressEvent(QKeyEvent* event) {
 
 void CPage::PickColourInto(std::string& field) {
     ReadControls();
-    if (const auto colour = PickColour(this)) {
+    if (const auto colour = PickColour(this, field)) {
         field = *colour;
         PutFields();
     }
@@ -281,14 +283,16 @@ void CPage::PickColourInto(std::string& field) {
 
 void CPage::PickFileInto(std::string& field, const char* filter, FileResult result) {
     ReadControls();
-    const QString chosen = PickFile(this, filter, FileMust::Exist, result);
+    const QString chosen =
+        PickFile(this, filter, FileMust::Exist, result, QString::fromStdString(field));
     if (!chosen.isEmpty()) field = chosen.toStdString();
     PutFields();
 }
 
 void CPage::PickFontInto(const FontFields& font) {
     ReadControls();
-    if (const auto chosen = PickFont(this)) {
+    const FontChoice current{font.face, font.colour, font.bold, font.size, font.italic, font.underline};
+    if (const auto chosen = PickFont(this, current)) {
         font.face = chosen->face;
         font.colour = chosen->colour;
         font.bold = chosen->bold;

@@ -44,6 +44,9 @@ class CPage : public QWidget {
 
     // Make the page's widgets now, if it has none yet.
     void BuildControls();
+    // Letters the window around the page takes for its own mnemonics; the page's captions get
+    // others. Given before the page is built.
+    void ReserveMnemonics(const QString& letters) { reservedMnemonics_ = letters; }
     bool HasControls() const { return state_ == State::Built; }
 
     // Control access makes the widgets first.
@@ -131,8 +134,17 @@ class CPage : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // A page of one or a few text boxes that fill it: the rows take the page's whole height, the
+    // boxes scroll by themselves and the page does not. Call from OpenPage.
+    void FillHeight();
+
   private:
     enum class State { Empty, Recording, Recorded, Built };
+    // Once the page is built (PageKeys.cpp): the Tab order by columns and every caption's
+    // mnemonic.
+    void FinishKeys();
+    // Once the page is built (FieldWidths.cpp): boxes as wide as what they hold.
+    void FitFieldWidths();
     void Record();
     // "Moveable", "Ghosted Image clear"
     QString BoxState(const int& box, bool set);
@@ -149,4 +161,5 @@ class CPage : public QWidget {
     QVBoxLayout* column_ = nullptr;
     std::vector<std::unique_ptr<ControlRows>> rows_;
     std::map<int, QString> whyOff_;
+    QString reservedMnemonics_;
 };

@@ -209,6 +209,16 @@ void ControlBinder::Place(int id, const QString& group, const QString& set) {
     }
 }
 
+QLabel* ControlBinder::CaptionOf(int id) const {
+    const Binding* b = Find(id);
+    return b ? b->caption : nullptr;
+}
+
+QString ControlBinder::SetOf(int id) const {
+    const Binding* b = Find(id);
+    return b ? b->set : QString();
+}
+
 void ControlBinder::OnClick(int id, std::function<void()> handler) {
     Binding* b = Find(id);
     if (auto* button = qobject_cast<QAbstractButton*>(b ? b->widget : nullptr))

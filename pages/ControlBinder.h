@@ -72,6 +72,9 @@ class ControlBinder {
     // Where the control stands: the title of its group box, and the set it belongs to when sets
     // of controls share cells (a button state's); either may be empty.
     void Place(int id, const QString& group, const QString& set);
+    // The control's caption label (nullptr for none) and the set it belongs to (empty for none).
+    QLabel* CaptionOf(int id) const;
+    QString SetOf(int id) const;
 
     void OnClick(int id, std::function<void()> handler);
     void OnActivated(int id, std::function<void()> handler);

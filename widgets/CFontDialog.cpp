@@ -179,6 +179,7 @@ void CFontDialog::ListFamilies() {
 
 void CFontDialog::setCurrentFont(const QFont& font) {
     font_ = font;
+    givenFamily_ = font.family();
     chosen_ = true;
     if (font_.pointSizeF() <= 0 && font_.pixelSize() > 0) {
         // Sizes are points here; a pixel size is converted at the screen's resolution.
@@ -227,10 +228,15 @@ QListWidgetItem* CFontDialog::NamedFamily() const {
     return found.isEmpty() ? nullptr : found.first();
 }
 
+bool CFontDialog::KeepsGivenFamily() const {
+    return !givenFamily_.isEmpty() && !NamedFamily() &&
+           familyEdit_->text().compare(givenFamily_, Qt::CaseInsensitive) == 0;
+}
+
 bool CFontDialog::ShowsAFont() const {
     QString size = size_->currentText();
     int pos = 0;
-    return NamedFamily() && NamedFamily() == families_->currentItem() &&
+    return ((NamedFamily() && NamedFamily() == families_->currentItem()) || KeepsGivenFamily()) &&
            size_->validator()->validate(size, pos) == QValidator::Acceptable;
 }
 
@@ -294,6 +300,15 @@ void CFontDialog::Rebuild() {
     // OK returns what the boxes show, so it is offered only while they show a font.
     ok_->setEnabled(ShowsAFont());
     if (!ok_->isEnabled()) return;
+    if (KeepsGivenFamily()) {
+        // A family that is not installed keeps the weight and slant it was given with.
+        font_.setFamily(givenFamily_);
+        font_.setPointSizeF(QLocale::c().toDouble(size_->currentText()));
+        font_.setUnderline(underline_->isChecked());
+        font_.setStrikeOut(strikeOut_->isChecked());
+        ShowSample();
+        return;
+    }
     const QString family = families_->currentItem()->text();
     const QString style = styles_->currentItem() ? styles_->currentItem()->text() : QString();
     const double points = QLocale::c().toDouble(size_->currentText());

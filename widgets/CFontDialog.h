@@ -13,9 +13,9 @@ class QListWidgetItem;
 class QPushButton;
 
 // The font picker: family, style, size (fractions such as 10.5 allowed), underline, strike-out and
-// a text colour, which a font choice here always includes. It opens with nothing chosen; OK is
-// offered while the family box names an installed family and the size box holds a size, and
-// returns what the boxes show. The installed families are listed only when the dialog shows,
+// a text colour, which a font choice here always includes. It opens with nothing chosen, or with
+// the font it is given; OK is offered while the family box names an installed family (or still the
+// given one, installed or not) and the size box holds a size, and returns what the boxes show. The installed families are listed only when the dialog shows,
 // so creating it costs little.
 class CFontDialog : public QDialog {
     Q_OBJECT
@@ -46,8 +46,11 @@ class CFontDialog : public QDialog {
     void Rebuild();  // font_ from family, style, size and the effects, when they show a font
     // The installed family that the family box names, letter case aside.
     QListWidgetItem* NamedFamily() const;
-    // The family box names the family chosen in the list, and the size is a number.
+    // The family box names the family chosen in the list, or still the given family when that is
+    // not installed, and the size is a number.
     bool ShowsAFont() const;
+    // The family box names the given family, which is not installed.
+    bool KeepsGivenFamily() const;
 
     QLineEdit* familyEdit_;
     QListWidget* families_;
@@ -61,6 +64,7 @@ class CFontDialog : public QDialog {
 
     QFont font_;
     QColor colour_ = Qt::black;
+    QString givenFamily_;  // the family of the font the dialog was given
     bool chosen_ = false;   // a font was chosen or set; the dialog opens without one
     bool listed_ = false;   // families listed (first show)
     bool showing_ = false;  // controls being set by the program

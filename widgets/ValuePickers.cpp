@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -44,15 +46,72 @@ QString QtFileFilter(const char* filter) {
     return entries.join(";;");
 }
 
-QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result) {
-    // Every pick starts afresh in the working folder, not where the last one ended.
-    QFileDialog dialog(parent, QString(), QDir::currentPath());
+namespace {
+// The settings key of a filter's kind of file.
+QString FileKind(const char* filter) {
+    const QString text = QString::fromLatin1(filter);
+    const struct {
+        const char* filter;
+        const char* kind;
+    } kinds[] = {{kImageFilter, "Images"},
+                 {kCursorFilter, "Cursors"},
+                 {kSoundFilter, "Sounds"},
+                 {kRcBoxFilter, "ConfigurationFiles"}};
+    for (const auto& k : kinds)
+        if (text == QLatin1String(k.filter)) return QString::fromLatin1(k.kind);
+    // Another kind is known by its first pattern ("*.corvidform").
+    QString pattern = text.section(u'|', 1, 1);
+    return pattern.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+}
+
+QString FoldersFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/folders.ini");
+}
+
+// Where a file dialog for the field's value starts, and the name it selects there (empty for
+// none).
+struct Start {
+    QString folder;
+    QString name;
+};
+Start StartFor(const char* filter, const QString& current) {
+    const QFileInfo held(current);
+    Start start;
+    if (!current.isEmpty() && held.path() != QLatin1String(".") && held.absoluteDir().exists())
+        start.folder = held.absolutePath();  // the field holds a path
+    else if (const QString last = LastFolderFor(filter); !last.isEmpty() && QDir(last).exists())
+        start.folder = last;
+    else
+        start.folder = QDir::currentPath();
+    if (!current.isEmpty() && QFileInfo(QDir(start.folder), held.fileName()).isFile())
+        start.name = held.fileName();
+    return start;
+}
+}  // namespace
+
+QString LastFolderFor(const char* filter) {
+    const QSettings settings(FoldersFile(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("LastFolder/") + FileKind(filter)).toString();
+}
+
+void RememberFolderFor(const char* filter, const QString& folder) {
+    QSettings settings(FoldersFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("LastFolder/") + FileKind(filter), folder);
+}
+
+QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result,
+                 const QString& current) {
+    const Start start = StartFor(filter, current);
+    QFileDialog dialog(parent, QString(), start.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(must == FileMust::Exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(QtFileFilter(filter));
+    if (!start.name.isEmpty()) dialog.selectFile(start.name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    RememberFolderFor(filter, chosen.absolutePath());
     return result == FileResult::FullPath ? chosen.absoluteFilePath() : chosen.fileName();
 }
 
@@ -60,8 +119,9 @@ QString PickFileToWrite(QWidget* parent, const QString& title, const char* filte
                         const QString& startAt, const QString& acceptLabel,
                         const QString& defaultSuffix) {
     const QFileInfo typed(startAt);
-    const QString folder = !startAt.isEmpty() && typed.absoluteDir().exists() ? typed.absolutePath()
-                                                                              : QDir::currentPath();
+    const QString folder = !startAt.isEmpty() && typed.absoluteDir().exists()
+                               ? typed.absolutePath()
+                               : StartFor(filter, {}).folder;
     QFileDialog dialog(parent, title, folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -72,11 +132,21 @@ QString PickFileToWrite(QWidget* parent, const QString& title, const char* filte
     dialog.setNameFilter(QtFileFilter(filter));
     if (!startAt.isEmpty() && !typed.fileName().isEmpty()) dialog.selectFile(typed.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const QFileInfo chosen(dialog.selectedFiles().constFirst());
+    RememberFolderFor(filter, chosen.absolutePath());
+    return chosen.absoluteFilePath();
 }
 
-std::optional<std::string> PickColour(QWidget* parent) {
-    QColorDialog dialog(Qt::black, parent);
+std::optional<QColor> ColourOfRgbHex(const std::string& text) {
+    static const QRegularExpression rgb(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    const QString hex = QString::fromStdString(text);
+    if (!rgb.match(hex).hasMatch()) return std::nullopt;
+    const uint value = hex.toUInt(nullptr, 16);
+    return QColor((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff);
+}
+
+std::optional<std::string> PickColour(QWidget* parent, const std::string& current) {
+    QColorDialog dialog(ColourOfRgbHex(current).value_or(QColor(Qt::black)), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return RgbHex(dialog.selectedColor());
@@ -111,8 +181,19 @@ FontChoice MakeFontChoice(const QFont& font, const QColor& colour) {
     return choice;
 }
 
-std::optional<FontChoice> PickFont(QWidget* parent) {
+std::optional<FontChoice> PickFont(QWidget* parent, const FontChoice& current) {
     CFontDialog dialog(parent);
+    if (!current.face.empty()) {
+        QFont font(QString::fromStdString(current.face));
+        bool sized = false;
+        const int points = QString::fromStdString(current.size).toInt(&sized);
+        if (sized && points > 0) font.setPointSize(points);
+        font.setWeight(current.bold == 1 ? QFont::Bold : QFont::Normal);
+        font.setItalic(current.italic == 1);
+        font.setUnderline(current.underline == 1);
+        dialog.setCurrentFont(font);
+    }
+    dialog.setCurrentColor(ColourOfRgbHex(current.colour).value_or(QColor(Qt::black)));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return MakeFontChoice(dialog.currentFont(), dialog.currentColor());
 }

@@ -22,22 +22,35 @@ QString QtFileFilter(const char* filter);
 enum class FileMust { Exist, MayBeNew };
 enum class FileResult { NameOnly, FullPath };
 
-// The file dialog with the given filter, first entry selected. Returns the chosen file's name (or
-// full path), or an empty string when the user cancels.
-QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result);
+// The file dialog with the given filter, first entry selected. It starts where current (the
+// field's value) lies when that is a path of an existing folder, with the file selected; else in
+// the folder where the last file of this kind (images, cursors, sounds, configuration files...)
+// was chosen, also in an earlier run; else in the working folder. Returns the chosen file's name
+// (or full path), or an empty string when the user cancels.
+QString PickFile(QWidget* parent, const char* filter, FileMust must, FileResult result,
+                 const QString& current = {});
 
 // A file to write to: a save-style dialog titled title, whose button says acceptLabel, in which a
 // new name may be typed. It starts in the folder of startAt (a path typed before) when that folder
-// exists, else in the working folder; a name typed without a suffix gets defaultSuffix. Replacing
+// exists, else where PickFile would; a name typed without a suffix gets defaultSuffix. Replacing
 // an existing file is for the caller to ask about. Returns the full path, or an empty string when
 // the user cancels.
 QString PickFileToWrite(QWidget* parent, const QString& title, const char* filter,
                         const QString& startAt, const QString& acceptLabel,
                         const QString& defaultSuffix = {});
 
-// The colour dialog, opened on black. Returns the colour as RRGGBB in lower-case hexadecimal, or
-// nothing when the user cancels.
-std::optional<std::string> PickColour(QWidget* parent);
+// The folder where the last file of the filter's kind was chosen, empty when none was; and
+// remembering it (in the tool's settings file, so that the next run starts there too).
+QString LastFolderFor(const char* filter);
+void RememberFolderFor(const char* filter, const QString& folder);
+
+// The colour dialog, opened on current (RRGGBB, either letter case), on black when current is no
+// such colour. Returns the colour as RRGGBB in lower-case hexadecimal, or nothing when the user
+// cancels.
+std::optional<std::string> PickColour(QWidget* parent, const std::string& current = {});
+
+// RRGGBB (six hexadecimal digits, either letter case) as a colour; nothing for any other text.
+std::optional<QColor> ColourOfRgbHex(const std::string& text);
 
 // A colour as RRGGBB, lower-case hexadecimal digits with leading zeros (pure red: ff0000).
 std::string RgbHex(const QColor& colour);
@@ -59,6 +72,7 @@ int FontWeight(const QFont& font);
 QString FaceName(const QFont& font);
 FontChoice MakeFontChoice(const QFont& font, const QColor& colour);
 
-// The font dialog, opened with nothing chosen. Returns the choice, or nothing when the user
-// cancels.
-std::optional<FontChoice> PickFont(QWidget* parent);
+// The font dialog, opened on the group's current font: its face, size, bold, italic, underline and
+// colour; with no face, nothing is chosen but the colour. Returns the choice, or nothing when the
+// user cancels.
+std::optional<FontChoice> PickFont(QWidget* parent, const FontChoice& current = {});

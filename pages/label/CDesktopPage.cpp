@@ -170,7 +170,8 @@ void CDesktopPage::OnUseFontShadow() {
 void CDesktopPage::OnSearchConfigFile() {
     ReadControls();
     // A desktop file that the module creates itself may not exist yet.
-    const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath);
+    const QString chosen = PickFile(this, kRcBoxFilter, FileMust::MayBeNew, FileResult::FullPath,
+                                    QString::fromStdString(fields.ConfigFile));
     if (!chosen.isEmpty()) fields.ConfigFile = chosen.toStdString();
     PutFields();
 }

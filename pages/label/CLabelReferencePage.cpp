@@ -1,60 +1,59 @@
 #include "pages/label/CLabelReferencePage.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "pages/ReferenceText.h"
 
 namespace {
 using Fields = CLabelReferencePage::Fields;
 
-// The four texts: box, caption, text file, field and the height the box asks for.
+// The four texts: box, caption, text file, field, and whether the box is as high as its text
+// (the short lists) or shares the page's spare height.
 struct ReferenceBox {
     int id;
     const char* caption;
     const char* file;
     std::string Fields::*field;
-    int height;
+    bool fitsText;
 };
 const ReferenceBox kBangCommands{1142, QT_TRANSLATE_NOOP("CLabelReferencePage", "Bang Commands"),
-                                 "bang-commands.txt", &Fields::BangCommandsText, 170};
+                                 "bang-commands.txt", &Fields::BangCommandsText, false};
 const ReferenceBox kEvarCommands{1143,
                                  QT_TRANSLATE_NOOP("CLabelReferencePage", "!ParseEvars Commands"),
-                                 "evar-commands.txt", &Fields::EvarCommandsText, 115};
+                                 "evar-commands.txt", &Fields::EvarCommandsText, true};
 const ReferenceBox kShortcutFlags{1144, QT_TRANSLATE_NOOP("CLabelReferencePage", "Shortcut Flags"),
-                                  "shortcut-flags.txt", &Fields::ShortcutFlagsText, 115};
+                                  "shortcut-flags.txt", &Fields::ShortcutFlagsText, true};
 const ReferenceBox kEscapeSequences{
     1162, QT_TRANSLATE_NOOP("CLabelReferencePage", "Text Escape Sequences"), "escape-sequences.txt",
-    &Fields::EscapeSequencesText, 170};
+    &Fields::EscapeSequencesText, false};
 const ReferenceBox kBoxes[] = {kBangCommands, kEvarCommands, kShortcutFlags, kEscapeSequences};
 
-// Enter in a reference box starts no new line; the page, which ignores Enter, never sees it.
-class NoNewLineOnEnter : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-};
+constexpr EditStyle kReadOnly{.readOnly = true};
+
+// The height that shows lines of the box's text, frame and margins included.
+int HeightFor(const QPlainTextEdit* box, int lines) {
+    return box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() +
+           2 * int(box->document()->documentMargin()) + 4;
+}
 }  // namespace
 
 CLabelReferencePage::CLabelReferencePage(QWidget* parent) : CPage("CLabelReferencePage", parent) {}
 
-// Bang commands across the top, variables and flags side by side, escape sequences below.
+// Bang commands across the top, variables and flags side by side, escape sequences below. The
+// texts are there to read and copy.
 // clang-format off
 void CLabelReferencePage::DeclareControls() {
     auto& f = fields;
     Area()
         .Row().Note(tr(kBangCommands.caption)).Span(4)
-        .Row().MultiEdit(kBangCommands.id, {}, f.*kBangCommands.field).Span(4)
+        .Row().MultiEdit(kBangCommands.id, {}, f.*kBangCommands.field, kReadOnly).Span(4)
         .Row().Note(tr(kEvarCommands.caption)).Span(2).Note(tr(kShortcutFlags.caption)).Span(2)
-        .Row().MultiEdit(kEvarCommands.id, {}, f.*kEvarCommands.field).Span(2)
-              .MultiEdit(kShortcutFlags.id, {}, f.*kShortcutFlags.field).Span(2)
+        .Row().MultiEdit(kEvarCommands.id, {}, f.*kEvarCommands.field, kReadOnly).Span(2)
+              .MultiEdit(kShortcutFlags.id, {}, f.*kShortcutFlags.field, kReadOnly).Span(2)
         .Row().Note(tr(kEscapeSequences.caption)).Span(4)
-        .Row().MultiEdit(kEscapeSequences.id, {}, f.*kEscapeSequences.field).Span(4)
+        .Row().MultiEdit(kEscapeSequences.id, {}, f.*kEscapeSequences.field, kReadOnly).Span(4)
         .ColumnStretch(0, 1).ColumnStretch(1, 1).ColumnStretch(2, 1).ColumnStretch(3, 1)
         .ColumnStretch(5, 0);
 }
@@ -62,11 +61,23 @@ void CLabelReferencePage::DeclareControls() {
 
 void CLabelReferencePage::OpenPage() {
     for (const ReferenceBox& box : kBoxes) {
-        QWidget* edit = Control(box.id);
+        auto* edit = static_cast<QPlainTextEdit*>(Control(box.id));
         edit->setAccessibleName(tr(box.caption));  // its caption stands above it
-        edit->setFixedHeight(box.height);
-        edit->installEventFilter(new NoNewLineOnEnter(edit));
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         fields.*box.field = ReferenceText(box.file);
     }
     PutFields();
+    // The short lists, side by side, are never higher than their text; the long ones share the
+    // rest of the page. Each keeps a few lines when the page is low.
+    int lines = 0;
+    for (const ReferenceBox& box : kBoxes)
+        if (box.fitsText)
+            lines = std::max(lines, static_cast<QPlainTextEdit*>(Control(box.id))->blockCount());
+    for (const ReferenceBox& box : kBoxes) {
+        auto* edit = static_cast<QPlainTextEdit*>(Control(box.id));
+        edit->setMinimumHeight(std::max(HeightFor(edit, 3), edit->minimumSizeHint().height()));
+        if (box.fitsText)
+            edit->setMaximumHeight(std::max(HeightFor(edit, lines), edit->minimumHeight()));
+    }
+    FillHeight();
 }

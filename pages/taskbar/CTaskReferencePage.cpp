@@ -1,5 +1,7 @@
 #include "pages/taskbar/CTaskReferencePage.h"
 
+#include <QPlainTextEdit>
+
 #include "pages/ReferenceText.h"
 
 namespace {
@@ -11,7 +13,7 @@ CTaskReferencePage::CTaskReferencePage(QWidget* parent) : CPage("CTaskReferenceP
 void CTaskReferencePage::DeclareControls() {
     Area()
         .Row()
-        .MultiEdit(kBangs, {}, fields.DocklineBangsText)
+        .MultiEdit(kBangs, {}, fields.DocklineBangsText, {.readOnly = true})
         .Name(tr("Dockline Bang Commands"))
         .ColumnStretch(0, 1)
         .ColumnStretch(1, 0)
@@ -20,7 +22,10 @@ void CTaskReferencePage::DeclareControls() {
 }
 
 void CTaskReferencePage::OpenPage() {
-    Control(kBangs)->setMinimumHeight(510);
+    // The list fills the page and scrolls by itself; it is there to read and copy.
+    auto* bangs = static_cast<QPlainTextEdit*>(Control(kBangs));
+    bangs->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fields.DocklineBangsText = ReferenceText("dockline-bangs.txt");
     PutFields();
+    FillHeight();
 }

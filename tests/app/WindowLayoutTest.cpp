@@ -227,7 +227,8 @@ TEST_F(WindowLayoutTest, TabVisitsEveryEnabledControlOnceInReadingOrder) {
             int r0, c0, r1, c1, span;
             grid->getItemPosition(grid->indexOf(before), &r0, &c0, &span, &span);
             grid->getItemPosition(grid->indexOf(now), &r1, &c1, &span, &span);
-            EXPECT_TRUE(r1 > r0 || (r1 == r0 && c1 > c0))
+            // Row by row, or down a column and then on to the column to its right.
+            EXPECT_TRUE(r1 > r0 || c1 > c0)
                 << Name(before).toStdString() << " then " << Name(now).toStdString();
         }
     });
@@ -317,29 +318,79 @@ TEST_F(WindowLayoutTest, WheelOverAnUnfocusedBoxScrollsThePageAndKeepsTheValue) 
     }
 }
 
-TEST_F(WindowLayoutTest, MnemonicsOnTheWindowsButtonsAndChecksAreEachUsedOnce) {
-    for (int id : {1001, 1, 3, 2, 1305, 1306, 1304})
-        EXPECT_FALSE(Mnemonic(gui::Control<QAbstractButton>(&window, id)->text()).isNull()) << id;
-    // Every page is built, so that the letters of their controls count too.
-    ForEveryPage([](CPage*) {});
-    std::map<QChar, QStringList> users;
-    for (QAction* menu : window.findChild<QMenuBar*>()->actions())
-        if (QChar c = Mnemonic(menu->text()); !c.isNull()) users[c] << menu->text();
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (QChar c = Mnemonic(button->text()); !c.isNull()) users[c] << button->text();
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (QChar c = Mnemonic(label->text()); !c.isNull() && label->buddy())
-            users[c] << label->text();
-    for (CStateTabCtrl* tabs : {window.LabelTabs(), window.TaskbarTabs()})
-        for (int i = 0; i < tabs->Count(); ++i)
-            if (QChar c = Mnemonic(tabs->TabBar()->tabText(i)); !c.isNull())
-                users[c] << tabs->TabBar()->tabText(i);
-    for (const auto& [letter, texts] : users)
-        EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
-
-    // The letter works: Alt+L switches "Show/Save Label" off.
+TEST_F(WindowLayoutTest, EveryCaptionHasAMnemonicOfItsOwnThatReachesItsControl) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The window's own letters, each used once.
+    std::map<QChar, QStringList> users;
+    for (int id : {1001, 1, 3, 2, 1305, 1306, 1304})
+        EXPECT_FALSE(Mnemonic(gui::Control<QAbstractButton>(&window, id)->text()).isNull()) << id;
+    for (QAction* menu : window.findChild<QMenuBar*>()->actions())
+        if (QChar c = Mnemonic(menu->text()); !c.isNull()) users[c] << menu->text();
+    const auto inPage = [](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (qobject_cast<const CPage*>(w)) return true;
+        return false;
+    };
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (QChar c = Mnemonic(button->text()); !c.isNull() && !inPage(button))
+            users[c] << button->text();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (QChar c = Mnemonic(label->text()); !c.isNull() && label->buddy() && !inPage(label))
+            users[c] << label->text();
+    for (const auto& [letter, texts] : users)
+        EXPECT_EQ(texts.size(), 1) << texts.join(", ").toStdString();
+    QString reserved;
+    for (const auto& [letter, texts] : users) reserved += letter;
+    ASSERT_GE(reserved.size(), 8);
+
+    ForEveryPage([&](CPage* page) {
+        // The captions the page shows now: those of other sets sharing the cells are hidden.
+        std::vector<std::pair<QWidget*, QString>> captions;  // caption, its text
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->buddy() && label->isVisibleTo(page))
+                captions.emplace_back(label, label->text());
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(page) && !button->text().isEmpty())
+                captions.emplace_back(button, button->text());
+        QString taken = reserved;
+        std::map<QChar, QString> used;
+        for (const auto& [caption, text] : captions) {
+            const QChar c = Mnemonic(text);
+            if (c.isNull()) continue;
+            EXPECT_FALSE(reserved.contains(c)) << text.toStdString() << " takes a window's letter";
+            EXPECT_TRUE(used.emplace(c, text).second)
+                << text.toStdString() << " and " << used[c].toStdString();
+            taken += c;
+        }
+        int marked = 0;
+        for (const auto& [caption, text] : captions) {
+            const QChar c = Mnemonic(text);
+            if (c.isNull()) {
+                // Only when every letter of it is taken.
+                for (QChar letter : text)
+                    EXPECT_FALSE(letter.isLetterOrNumber() && !taken.contains(letter.toLower()))
+                        << text.toStdString() << " could take " << QString(letter).toStdString();
+                continue;
+            }
+            ++marked;
+            // The letter reaches the control: a caption focuses its box, a button takes the key.
+            if (auto* label = qobject_cast<QLabel*>(caption)) {
+                if (!label->buddy()->isEnabled()) continue;
+                gui::Control(&window, 1002)->setFocus();
+                QTest::keyClick(&window, c.toLatin1(), Qt::AltModifier);
+                EXPECT_EQ(QApplication::focusWidget(), label->buddy()) << text.toStdString();
+            } else {
+                EXPECT_EQ(static_cast<QAbstractButton*>(caption)->shortcut(),
+                          QKeySequence(QKeyCombination(Qt::ALT, Qt::Key(c.toUpper().unicode()))))
+                    << text.toStdString();
+            }
+        }
+        EXPECT_TRUE(captions.empty() || marked > 0);
+    });
+
+    // A letter of the window still works with the pages built: Alt+L switches "Show/Save Label"
+    // off.
     auto* showLabel = gui::Control<QCheckBox>(&window, 1305);
     ASSERT_TRUE(showLabel->isChecked());
     QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -300,17 +304,17 @@ TEST_F(ReferencePagesTest, EveryTextExactlyWithCrLfInTheFields) {
         EXPECT_EQ(Box(t.page, t.id)->toPlainText().toStdString(), Lines(t.lines, "\n"));
         // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
         if (*t.caption) EXPECT_EQ(Box(t.page, t.id)->accessibleName(), t.caption);
-        EXPECT_FALSE(Box(t.page, t.id)->isReadOnly());
+        EXPECT_TRUE(Box(t.page, t.id)->isReadOnly());  // to read and copy
     }
 }
 
-TEST_F(ReferencePagesTest, EditingAReferenceTextChangesNoOutput) {
+TEST_F(ReferencePagesTest, TypingChangesNeitherTheTextsNorAnyOutput) {
     OpenBothPages();
     const std::string taskbarText = window.BuildTaskbarText();
     QPlainTextEdit* bangs = Box(taskbar, 1307);
-    const int taskbarLines = bangs->blockCount();
+    const QString shown = bangs->toPlainText();
     gui::Type(bangs, "*typed\n");
-    EXPECT_EQ(bangs->blockCount(), taskbarLines + 1);  // Enter starts a new line in this list
+    EXPECT_EQ(bangs->toPlainText(), shown);
     EXPECT_EQ(window.BuildTaskbarText(), taskbarText);
 
     gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Tessel");
@@ -320,19 +324,41 @@ TEST_F(ReferencePagesTest, EditingAReferenceTextChangesNoOutput) {
     for (int id : {1142, 1143, 1144, 1162}) {
         SCOPED_TRACE(id);
         QPlainTextEdit* box = Box(label, id);
-        const int lines = box->blockCount();
+        const QString before = box->toPlainText();
         gui::Type(box, "*typed\n");
-        EXPECT_TRUE(box->toPlainText().startsWith("*typed"));
-        EXPECT_EQ(box->blockCount(), lines);  // but not in these
+        EXPECT_EQ(box->toPlainText(), before);
+        // The keyboard still selects, to copy.
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->textCursor().selectedText().size(), before.size());
     }
     EXPECT_EQ(window.BuildLabelText(false), labelText);
-    EXPECT_EQ(window.BuildTaskbarText(), taskbarText);
 
     // Nothing to lose: Cancel closes the window without asking.
     auto question = gui::AnswerMessageBox(QMessageBox::No);
     window.reject();
     EXPECT_FALSE(question->answered);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ReferencePagesTest, TextsFillThePageWhichDoesNotScrollItself) {
+    OpenBothPages();
+    for (CPage* page : {static_cast<CPage*>(taskbar), static_cast<CPage*>(label)}) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        if (page == label) {
+            gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Tessel");
+            gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
+        }
+        ASSERT_TRUE(page->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(page->findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+        int filled = 0;
+        for (QPlainTextEdit* box : page->findChildren<QPlainTextEdit*>()) filled += box->height();
+        EXPECT_GT(filled, page->height() * 2 / 3);
+    }
+    // The long lists scroll in their boxes, which take the height that the short ones leave.
+    EXPECT_GT(Box(taskbar, 1307)->height(), Box(taskbar, 1307)->fontMetrics().lineSpacing() * 8);
+    EXPECT_GT(Box(label, 1142)->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(Box(label, 1142)->height(), Box(label, 1143)->height());
 }
 
 }  // namespace

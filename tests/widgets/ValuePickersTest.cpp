@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +59,10 @@ class FontProbePage : public CPage {
             .Row()
             .Check(5, "Bold", f.FontBold)
             .Check(6, "Italic", f.FontItalic)
-            .Check(7, "Underline", f.FontUnderline);
+            .Check(7, "Underline", f.FontUnderline)
+            .Row()
+            .Button(8, "Font Color")
+            .Click([this] { PickColourInto(fields.FontColor); });
     }
     FontProbeSettings fields;
 };
@@ -141,7 +146,72 @@ TEST_F(FontPickerTest, CancelKeepsTheFieldsAndWhatWasTyped) {
     EXPECT_EQ(page.fields.FontHeight, "15");
 }
 
+TEST_F(FontPickerTest, OpensAtTheGroupsFontAndOkAloneKeepsIt) {
+    // An installed face is chosen in the list; one that is not installed stays offered as it is.
+    const FontProbeSettings cases[] = {
+        {"DejaVu Sans", "FF0000", 1, "12", 1, 1},
+        {"DejaVu Serif", "12AB9F", 0, "9", 0, 0},
+        {"No Such Face", "0000FF", 1, "15", 0, 1},
+    };
+    for (const FontProbeSettings& c : cases) {
+        SCOPED_TRACE(c.Font);
+        page.fields = c;
+        page.PutFields();
+        QFont opened;
+        QColor colour;
+        auto answer = gui::AnswerNextDialog([&](QWidget* dialog) {
+            opened = dialog->property("currentFont").value<QFont>();
+            colour = dialog->property("currentColor").value<QColor>();
+            auto* ok = gui::Control<QPushButton>(dialog, 1);
+            EXPECT_TRUE(ok->isEnabled());
+            EXPECT_EQ(dialog->findChild<QLineEdit*>("family")->text().toStdString(), c.Font);
+            gui::Click(ok);
+        });
+        gui::Click(gui::Control(&page, 2));
+        ASSERT_TRUE(answer->answered);
+        EXPECT_EQ(opened.family().toStdString(), c.Font);
+        EXPECT_EQ(QString::number(opened.pointSizeF()).toStdString(), c.FontHeight);
+        EXPECT_EQ(opened.weight() == QFont::Bold, c.FontBold == 1);
+        EXPECT_EQ(opened.italic(), c.FontItalic == 1);
+        EXPECT_EQ(opened.underline(), c.FontUnderline == 1);
+        EXPECT_EQ(RgbHex(colour), QString::fromStdString(c.FontColor).toLower().toStdString());
+        page.ReadControls();
+        const FontProbeSettings& f = page.fields;
+        EXPECT_EQ(f.Font, c.Font);
+        EXPECT_EQ(f.FontColor, c.FontColor);
+        EXPECT_EQ(f.FontBold, c.FontBold);
+        EXPECT_EQ(f.FontHeight, c.FontHeight);
+        EXPECT_EQ(f.FontItalic, c.FontItalic);
+        EXPECT_EQ(f.FontUnderline, c.FontUnderline);
+    }
+}
+
+TEST_F(FontPickerTest, ColourDialogOpensAtTheColourInTheBox) {
+    const struct {
+        const char* box;
+        QColor opened;
+    } cases[] = {
+        {"FF0000", QColor(255, 0, 0)},
+        {"12ab9f", QColor(0x12, 0xab, 0x9f)},  // the box shows it in capitals
+        {"00FF", Qt::black},                   // no colour: black
+        {"", Qt::black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        gui::Retype(gui::Control(&page, 3), c.box);
+        QColor opened;
+        auto answer = gui::AnswerNextDialog([&](QWidget* dialog) {
+            opened = qobject_cast<QColorDialog*>(dialog)->currentColor();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        gui::Click(gui::Control(&page, 8));
+        ASSERT_TRUE(answer->answered);
+        EXPECT_EQ(opened, c.opened);
+    }
+}
+
 TEST_F(FontPickerTest, UserPicksFamilyStyleFractionalSizeEffectsAndColour) {
+    gui::Retype(gui::Control(&page, 1), "");  // no face: the dialog opens with nothing chosen
     QFont shown;
     auto answer = gui::AnswerNextDialog([&shown](QWidget* dialog) {
         auto* ok = gui::Control<QPushButton>(dialog, 1);
@@ -190,27 +260,66 @@ TEST(ValuePickersTest, FaceNameLeavesOutTheSourceOfATwiceInstalledFamily) {
     EXPECT_EQ(FaceName(font), "DejaVu Sans");
 }
 
-TEST(ValuePickersTest, FilePickerStartsInTheWorkingFolderEveryTime) {
-    QTemporaryDir elsewhere;
-    QFile file(elsewhere.filePath("sky.png"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    QString opened;
-    auto first = gui::AnswerNextDialog([&](QWidget* dialog) {
-        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
-        gui::AcceptFile(dialog, file.fileName());
-    });
-    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "sky.png");
-    ASSERT_TRUE(first->answered);
-    EXPECT_EQ(opened, QDir::currentPath());
+TEST(ValuePickersTest, FilePickerStartsWhereTheFieldOrTheLastFileOfItsKindIs) {
+    // The tests' settings are their own, never the user's.
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                    .startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    for (const char* filter : {kImageFilter, kCursorFilter}) RememberFolderFor(filter, {});
+    QTemporaryDir images, other;
+    for (const QString& path : {images.filePath("sky.png"), other.filePath("sea.png")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    // Opens the picker for the field's value; the folder it starts in and the name it selects.
+    struct Opened {
+        QString folder, name;
+    };
+    const auto open = [](const char* filter, const QString& current, const QString& answer) {
+        Opened opened;
+        auto seen = gui::AnswerNextDialog([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            opened.folder = files->directory().absolutePath();
+            opened.name = files->findChild<QLineEdit*>("fileNameEdit")->text();
+            if (answer.isEmpty())
+                files->reject();
+            else
+                gui::AcceptFile(dialog, answer);
+        });
+        PickFile(nullptr, filter, FileMust::Exist, FileResult::NameOnly, current);
+        EXPECT_TRUE(seen->answered);
+        return opened;
+    };
+    const QString here = QDir::currentPath();
+    const QString imagesDir = QDir(images.path()).absolutePath();
+    const QString otherDir = QDir(other.path()).absolutePath();
 
-    auto second = gui::AnswerNextDialog([&](QWidget* dialog) {
-        opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
-        static_cast<QDialog*>(dialog)->reject();
-    });
-    EXPECT_EQ(PickFile(nullptr, kImageFilter, FileMust::Exist, FileResult::NameOnly), "");
-    ASSERT_TRUE(second->answered);
-    EXPECT_EQ(opened, QDir::currentPath());  // not the folder of the last pick
+    Opened first = open(kImageFilter, "", images.filePath("sky.png"));
+    EXPECT_EQ(first.folder, here);  // nothing remembered yet
+    EXPECT_EQ(LastFolderFor(kImageFilter), imagesDir);
+
+    const struct {
+        const char* name;
+        const char* filter;
+        QString current;
+        QString folder, selected;
+    } cases[] = {
+        {"the last image's folder, its file selected", kImageFilter, "sky.png", imagesDir,
+         "sky.png"},
+        {"a name not in that folder", kImageFilter, "gone.png", imagesDir, ""},
+        {"a path in the field wins", kImageFilter, other.filePath("sea.png"), otherDir, "sea.png"},
+        {"a path whose folder is gone: the same name in the last folder", kImageFilter,
+         "/no/such/folder/sky.png", imagesDir, "sky.png"},
+        {"another kind remembers its own", kCursorFilter, "", here, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened opened = open(c.filter, c.current, {});
+        EXPECT_EQ(opened.folder, c.folder);
+        EXPECT_EQ(opened.name, c.selected);
+    }
+    // Cancelled picks leave the memory alone.
+    EXPECT_EQ(LastFolderFor(kImageFilter), imagesDir);
+    EXPECT_EQ(LastFolderFor(kCursorFilter), "");
 }
 
 TEST(FontDialogTest, ListsTheFamiliesOnlyWhenShown) {

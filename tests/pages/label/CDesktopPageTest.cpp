@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "pages/label/CDesktopPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
@@ -104,7 +105,7 @@ TEST_F(DesktopPageTest, EveryControlWithItsKindCaptionAndStyle) {
     };
     for (const auto& [id, caption] : checks) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
-        EXPECT_EQ(At<QCheckBox>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QCheckBox>(id)->text()), caption);
     }
     std::vector<int> checked;
     for (const auto& [id, caption] : checks)
@@ -118,7 +119,7 @@ TEST_F(DesktopPageTest, EveryControlWithItsKindCaptionAndStyle) {
     };
     for (const auto& [id, caption] : buttons) {
         ASSERT_NE(At<QPushButton>(id), nullptr) << id;
-        EXPECT_EQ(At<QPushButton>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QPushButton>(id)->text()), caption);
     }
 
     struct Edit {

@@ -61,8 +61,8 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
         const QString typed = e.digits ? "712345" : "7x12345";
         EXPECT_EQ(edit->text(), typed.left(e.maxLength));
     }
-    EXPECT_EQ(At<QPushButton>(1016)->text(), "Frame Image");
-    EXPECT_EQ(At<QPushButton>(1022)->text(), "Hover Frames Image");
+    EXPECT_EQ(ShownText(At<QPushButton>(1016)->text()), "Frame Image");
+    EXPECT_EQ(ShownText(At<QPushButton>(1022)->text()), "Hover Frames Image");
     // Captions keep their trailing blanks.
     const QStringList texts = Texts(page);
     for (const char* caption : {"Frame Count ", "Frame Delay ", "Frame Width ",

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "pages/label/CLabelEventsPage.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
@@ -82,11 +83,11 @@ TEST_F(LabelEventsPageTest, EveryControlHasItsNumberKindCaptionAndStartState) {
     ASSERT_NE(At<QLineEdit>(1004), nullptr);
     for (int id : {1127, 1128, 1129}) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
-        EXPECT_EQ(At<QCheckBox>(id)->text(), "");
+        EXPECT_EQ(ShownText(At<QCheckBox>(id)->text()), "");
         EXPECT_TRUE(At<QCheckBox>(id)->isChecked());
     }
     ASSERT_NE(At<QPushButton>(1062), nullptr);
-    EXPECT_EQ(At<QPushButton>(1062)->text(), "Choose Path");
+    EXPECT_EQ(ShownText(At<QPushButton>(1062)->text()), "Choose Path");
     auto* drop = At<QComboBox>(1061);
     ASSERT_NE(drop, nullptr);
     EXPECT_FALSE(drop->isEditable());

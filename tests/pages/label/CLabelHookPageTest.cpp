@@ -40,7 +40,7 @@ TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {
         {1093, "Hook This Label Into LSBox Or Other Label"}};
     for (const auto& [id, caption] : checks) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
-        EXPECT_EQ(At<QCheckBox>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QCheckBox>(id)->text()), caption);
         EXPECT_FALSE(At<QCheckBox>(id)->isChecked());
     }
     struct EditCase {
@@ -78,7 +78,7 @@ TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {
                                                    {1114, "Add Label To Use"}};
     for (const auto& [id, caption] : buttons) {
         ASSERT_NE(At<QPushButton>(id), nullptr) << id;
-        EXPECT_EQ(At<QPushButton>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QPushButton>(id)->text()), caption);
     }
     EXPECT_EQ(Groups(page),
               QStringList({"Hook Other Modules Into This Label",

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
@@ -85,11 +86,11 @@ TEST_F(LabelMainPageTest, EveryControlHasItsNumberKindAndCaption) {
         {1160, "Snap Label"},     {1180, "XP Drop Shadow"}};
     for (const auto& [id, caption] : checks) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
-        EXPECT_EQ(At<QCheckBox>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QCheckBox>(id)->text()), caption);
     }
     for (int id : {1153, 1154, 1155}) {
         ASSERT_NE(At<QRadioButton>(id), nullptr) << id;
-        EXPECT_EQ(At<QRadioButton>(id)->text(), "Conf.");
+        EXPECT_EQ(ShownText(At<QRadioButton>(id)->text()), "Conf.");
     }
     const std::pair<int, const char*> buttons[] = {{1009, "Image"},
                                                    {1011, "Hover Image"},
@@ -107,7 +108,7 @@ TEST_F(LabelMainPageTest, EveryControlHasItsNumberKindAndCaption) {
                                                    {1159, "Dark Border Color"}};
     for (const auto& [id, caption] : buttons) {
         ASSERT_NE(At<QPushButton>(id), nullptr) << id;
-        EXPECT_EQ(At<QPushButton>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QPushButton>(id)->text()), caption);
     }
     // Captioned boxes: the caption is their accessible name.
     const std::pair<int, const char*> edits[] = {{1042, "Alpha Transparency"},

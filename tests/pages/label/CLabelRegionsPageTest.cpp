@@ -42,10 +42,10 @@ TEST_F(LabelRegionsPageTest, GroupsShowLeftTopRightBottomActionAndAddOffUntilReg
         EXPECT_EQ(edit->text(), i % 6 == 4 ? "none" : "0");
         EXPECT_EQ(edit->alignment().testFlag(Qt::AlignHCenter), i % 6 != 4);
     }
-    EXPECT_EQ(At<QPushButton>(1055)->text(), "Add Left Click Regions To Use");
-    EXPECT_EQ(At<QPushButton>(1056)->text(), "Add Right Click Regions To Use");
-    EXPECT_EQ(At<QPushButton>(1057)->text(), "Add Middle Click Regions To Use");
-    EXPECT_EQ(At<QCheckBox>(1058)->text(), "Use Label Regions");
+    EXPECT_EQ(ShownText(At<QPushButton>(1055)->text()), "Add Left Click Regions To Use");
+    EXPECT_EQ(ShownText(At<QPushButton>(1056)->text()), "Add Right Click Regions To Use");
+    EXPECT_EQ(ShownText(At<QPushButton>(1057)->text()), "Add Middle Click Regions To Use");
+    EXPECT_EQ(ShownText(At<QCheckBox>(1058)->text()), "Use Label Regions");
     ASSERT_NE(At<QPlainTextEdit>(1123), nullptr);
 
     EXPECT_EQ(NotEnabled(page, kGroupControls, false), std::vector<int>());

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "pages/label/CLabelMainPage.h"
 #include "pages/label/CLabelTextPage.h"
 #include "tests/support/GuiTest.h"
@@ -75,13 +76,13 @@ TEST_F(LabelTextPageTest, EveryControlWithItsKindCaptionAndStyle) {
     };
     for (const auto& [id, caption] : checks) {
         ASSERT_NE(At<QCheckBox>(id), nullptr) << id;
-        EXPECT_EQ(At<QCheckBox>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QCheckBox>(id)->text()), caption);
     }
     EXPECT_TRUE(At<QCheckBox>(1064)->isChecked());
     for (const auto& [id, caption] :
          {std::pair{1028, "Font"}, {1051, "Font Color"}, {1054, "Shadow Color"}}) {
         ASSERT_NE(At<QPushButton>(id), nullptr) << id;
-        EXPECT_EQ(At<QPushButton>(id)->text(), caption);
+        EXPECT_EQ(ShownText(At<QPushButton>(id)->text()), caption);
     }
 
     struct Edit {

@@ -120,7 +120,8 @@ TEST_F(ShortcutsPageTest, UseShortcut2SwitchesEveryOtherControlAndTheList) {
 
 TEST_F(ShortcutsPageTest, TabRunsThroughTheControlsInReadingOrder) {
     ClickOn(1068);
-    const QStringList order = {"1068", "1073", "1003", "1075", "1004", "1076", "1070",
+    // The two positions down their column, then the check boxes beside them.
+    const QStringList order = {"1068", "1073", "1003", "1004", "1075", "1076", "1070",
                                "1071", "1005", "1069", "1006", "1008", "1007", "1009",
                                "1139", "1141", "1140", "1142", "1013", "1015", "1014",
                                "1149", "1147", "1118", "1074", "1121"};

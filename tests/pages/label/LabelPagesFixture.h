@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "pages/label/CLabelMainPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
@@ -48,7 +49,7 @@ class LabelPagesFixture : public ::testing::Test {
     static QStringList Texts(CPage* page) {
         page->BuildControls();
         QStringList texts;
-        for (const QLabel* label : page->findChildren<QLabel*>()) texts << label->text();
+        for (const QLabel* label : page->findChildren<QLabel*>()) texts << ShownText(label->text());
         return texts;
     }
     // The titles of the page's group boxes, in the order the page declares them.

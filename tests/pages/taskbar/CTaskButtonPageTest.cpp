@@ -138,7 +138,7 @@ TEST_F(TaskButtonPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingStat
             EXPECT_TRUE(gui::IsKind(w, rows[row].kind));
             // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
             if (*rows[row].caption) EXPECT_EQ(w->accessibleName(), rows[row].caption);
-            QString text = w->property("text").toString();
+            QString text = ShownText(w->property("text").toString());
             if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
             // The Hover set alone starts fully hued.
             EXPECT_EQ(text, row == HueIntensity && state == Hover ? "255" : texts[row]);

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "pages/PageKeys.h"
 #include "pages/taskbar/CTaskFontPage.h"
 #include "tests/pages/taskbar/TaskbarPageTest.h"
 
@@ -111,7 +114,7 @@ TEST_F(TaskFontPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
             EXPECT_TRUE(gui::IsKind(w, rows[row].kind));
             // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
             if (*rows[row].caption) EXPECT_EQ(w->accessibleName(), rows[row].caption);
-            QString text = w->property("text").toString();
+            QString text = ShownText(w->property("text").toString());
             if (auto* combo = qobject_cast<QComboBox*>(w)) {
                 text = combo->currentText();
                 EXPECT_FALSE(combo->isEditable());
@@ -138,10 +141,10 @@ TEST_F(TaskFontPageTest, TabReachesTheUsableControlsInReadingOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    // Row by row: the switches, then the style boxes with the edits beside them. The Modify
-    // radios are one stop, the checked one; the arrow keys move among them.
+    // Row by row: the switches; then the style boxes down their column, and the edits beside
+    // them. The Modify radios are one stop, the checked one; the arrow keys move among them.
     EXPECT_EQ(order.join(' ').toStdString(),
-              "1287 1288 1292 1289 1290 1291 1307 1262 1263 1308 1264 1265 1309 1304 1303 1306 "
+              "1287 1288 1292 1289 1290 1291 1307 1308 1309 1262 1263 1264 1265 1304 1303 1306 "
               "1305 1301 1310 1311 1266");
 }
 
@@ -252,6 +255,33 @@ TEST_F(TaskFontPageTest, PickersFillTheirOwnSetOnly) {
         EXPECT_EQ(Shown(ShadowColour, other), "000000");
         EXPECT_FALSE(At<QCheckBox>(kSets[Bold][other])->isChecked());
     }
+}
+
+TEST_F(TaskFontPageTest, EverySetIsChainedWithItsStyleBoxesAsAColumn) {
+    // In the window's chain, whichever set shows; Tab skips what is hidden or greyed.
+    const Row reading[] = {Bold,         Italic,     Underline,          LeftBorder,   RightBorder,
+                           TopBorder,    BottomBorder, FontButton,       Face,         ColourButton,
+                           Colour,       Height,     Align,              VertAlign,    Shadow,
+                           ShadowColourButton, ShadowColour, ShadowX,    ShadowY};
+    for (State state : kStates) {
+        SCOPED_TRACE(state);
+        std::vector<QWidget*> wanted, chain;
+        for (Row row : reading) wanted.push_back(At(kSets[row][state]));
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+            if (std::find(wanted.begin(), wanted.end(), w) != wanted.end()) chain.push_back(w);
+        EXPECT_EQ(chain, wanted);
+    }
+}
+
+TEST_F(TaskFontPageTest, NumberAndColourBoxesOfAColumnShareAWidthNarrowerThanTheFace) {
+    const int width = At(kSets[LeftBorder][Normal])->width();
+    for (Row row : {TopBorder, Colour, ShadowColour, ShadowX})
+        EXPECT_EQ(At(kSets[row][Normal])->width(), width) << row;
+    EXPECT_EQ(At(kSets[RightBorder][Normal])->width(), At(kSets[BottomBorder][Normal])->width());
+    EXPECT_LT(width, At(kSets[Face][Normal])->width() / 2);
+    // Wide enough for what they hold.
+    auto* border = At<QLineEdit>(kSets[LeftBorder][Normal]);
+    EXPECT_GT(width, border->fontMetrics().horizontalAdvance("000000"));
 }
 
 }  // namespace

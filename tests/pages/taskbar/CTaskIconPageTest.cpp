@@ -72,7 +72,7 @@ TEST_F(TaskIconPageTest, DeclaresEveryControlWithItsKindCaptionAndStartingState)
             EXPECT_TRUE(gui::IsKind(w, rows[row].kind));
             // A box without a caption takes its name from beside it (tests/app/WindowLayoutTest).
             if (*rows[row].caption) EXPECT_EQ(w->accessibleName(), rows[row].caption);
-            EXPECT_EQ(w->property("text").toString(), rows[row].text);
+            EXPECT_EQ(ShownText(w->property("text").toString()), rows[row].text);
             EXPECT_TRUE(w->isEnabled());
         }
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/PageKeys.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
 
