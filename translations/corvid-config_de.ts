@@ -1008,7 +1008,7 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
     </message>
     <message>
         <source>Add To Group</source>
-        <translation>Zur Gruppe hinzufügen</translation>
+        <translation>Zur Gruppe</translation>
     </message>
     <message>
         <source>Image Mode</source>
@@ -1016,7 +1016,7 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
     </message>
     <message>
         <source>Transparency Mode</source>
-        <translation>Transparenzmodus</translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Always On Top</source>
@@ -1028,7 +1028,7 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
     </message>
     <message>
         <source>Ghosted Image</source>
-        <translation>Durchscheinendes Bild</translation>
+        <translation>Durchscheinend</translation>
     </message>
     <message>
         <source>Focus On Enter</source>
@@ -1144,19 +1144,19 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
     </message>
     <message>
         <source>Auto Width Mode</source>
-        <translation>Automatische Breite</translation>
+        <translation>Auto-Breite</translation>
     </message>
     <message>
         <source>Auto Max Width</source>
-        <translation>Automatische max. Breite</translation>
+        <translation>Auto-Max.-Breite</translation>
     </message>
     <message>
         <source>Auto Height Mode</source>
-        <translation>Automatische Höhe</translation>
+        <translation>Auto-Höhe</translation>
     </message>
     <message>
         <source>Auto Max Height</source>
-        <translation>Automatische max. Höhe</translation>
+        <translation>Auto-Max.-Höhe</translation>
     </message>
     <message>
         <source>Snap Label</source>
@@ -1176,7 +1176,7 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
     </message>
     <message>
         <source>Use Alpha Map</source>
-        <translation>Alpha-Maske verwenden</translation>
+        <translation>Alpha-Maske</translation>
     </message>
     <message>
         <source>Saturation Intensity</source>
