@@ -128,6 +128,7 @@ void CDesktopPage::OpenPage() {
     CompactLayout();
     PutFields();
     EnableAll(false);
+    NoteWhileClear(kSetDesktop);
 }
 
 void CDesktopPage::EnableAll(bool enable) {
