@@ -3,7 +3,6 @@
 // keys that work anywhere in the window.
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -68,9 +67,10 @@ QSize CConfigToolDlg::OpeningSize() {
     const QPoint origin = labelTabs_->PageOrigin();
     const QSize tabs(page.width() + 2 * origin.x(), page.height() + origin.y() + origin.x());
     const bool preview = preview_->isVisibleTo(this);
+    // Lines of the window's font: loading the preview's fixed-width font now would delay the
+    // first paint, and its lines are about as high.
     const auto previewOf = [&](int lines) {
-        const int line = QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont)).lineSpacing();
-        return preview ? line * lines + metrics.lineSpacing() + 12 : 0;
+        return preview ? metrics.lineSpacing() * (lines + 1) + 12 : 0;
     };
     const int previewHeight = previewOf(kPreviewLines);
     // Around them the rows above and below, the splitter's handle and the margins.

@@ -37,11 +37,9 @@
 
 namespace {
 
-// Every test starts as a first run: nothing remembered from the one before.
+// Every test starts as a first run (tests/support/TestMain.cpp).
 class WindowHabitsTest : public ::testing::Test {
   protected:
-    void SetUp() override { QFile::remove(CConfigToolDlg::StateFile()); }
-    void TearDown() override { QFile::remove(CConfigToolDlg::StateFile()); }
     static void Show(CConfigToolDlg& window) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
