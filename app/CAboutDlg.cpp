@@ -2,10 +2,35 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "widgets/AppResources.h"
+
+// The resources of a static library are registered only when asked for (outside any namespace,
+// as the macro needs).
+static void InitAppResources() {
+    Q_INIT_RESOURCE(app);
+}
+
+namespace {
+// The tool's picture, drawn from its SVG for the screen's scale, so that it stays sharp at 200 %.
+QPixmap Picture(const QWidget* on, int size) {
+    InitAppResources();
+    const qreal scale = on->devicePixelRatioF();
+    QPixmap picture(QSize(size, size) * scale);
+    picture.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/app/corvid.svg"));
+    if (!svg.isValid()) return AppIcon().pixmap(QSize(size, size), scale);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    painter.end();
+    picture.setDevicePixelRatio(scale);
+    return picture;
+}
+}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("CAboutDlg");
@@ -13,7 +38,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowIcon(AppIcon());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(AppIcon().pixmap(48, 48));
+    icon->setObjectName("AboutPicture");
+    icon->setPixmap(Picture(this, 48));
     icon->setAlignment(Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;

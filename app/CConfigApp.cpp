@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "app/CConfigToolDlg.h"
+#include "app/FileNames.h"
 #include "widgets/AppResources.h"
 #include "widgets/Translations.h"
 
@@ -18,8 +19,13 @@ CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
     UseLanguage(UserLocale());
 }
 
-int CConfigApp::Run() {
+int CConfigApp::RunWindow(const std::string& form) {
     CConfigToolDlg window;
+    // Opened once the window shows, so that its messages stand on it, as Open Form's do.
+    if (!form.empty())
+        QMetaObject::invokeMethod(
+            &window, [&window, form] { window.OpenFormFile(ShownPath(form)); },
+            Qt::QueuedConnection);
     window.exec();
     return 0;
 }

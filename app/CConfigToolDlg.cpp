@@ -58,7 +58,8 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     setWindowTitle(kToolName);
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     CreateControls();
     PutFields();
     CreatePages();
@@ -68,12 +69,9 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     ReadPages(TextSide::Taskbar);
     openingForm_ = form_;
     CreatePreview();
-    QSize wanted(780, 700);
-    // With the live preview below them, or on a low screen, the pages scroll down: give them the
-    // width of their scroll bar too, so that they need not scroll sideways as well.
-    if (preview_->isVisibleTo(this) || FitToScreen(this, wanted).height() < wanted.height())
-        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-    resize(FitToScreen(this, wanted));
+    resize(OpeningSize());
+    RestoreWindowState();
+    TakeWindowKeys();
 }
 
 CConfigToolDlg::~CConfigToolDlg() = default;
@@ -142,6 +140,7 @@ void CConfigToolDlg::CreateControls() {
     QAction* open = file->addAction(tr("&Open Form..."), this, &CConfigToolDlg::OpenForm);
     open->setObjectName("OpenForm");
     open->setShortcut(QKeySequence::Open);
+    CreateRecentMenu(file);
     QAction* save = file->addAction(tr("&Save Form..."), this, &CConfigToolDlg::SaveForm);
     save->setObjectName("SaveForm");
     save->setShortcut(QKeySequence::Save);
@@ -457,6 +456,15 @@ std::string CConfigToolDlg::ChosenSaveTarget() {
 
 void CConfigToolDlg::SaveToConfigFile(bool close) {
     ReadControls();
+    if (ShowSaveLabel != 1 && ShowSaveTaskbar != 1) {
+        // Nothing would be appended: neither ask for a file nor create one.
+        QMessageBox nothing(QMessageBox::Information, kToolName,
+                            "Nothing is chosen to save: Show/Save Label and Show/Save Taskbar "
+                            "are both clear.\n\nNo file was written.",
+                            QMessageBox::Ok, this);
+        nothing.exec();
+        return;
+    }
     const std::string target = ChosenSaveTarget();
     if (target.empty()) return;
 
@@ -512,7 +520,7 @@ void CConfigToolDlg::ModuleChanged() {
     int first = -1;
     ForEachLabelTab([&](int tab, const PageEntry& entry) {
         const bool enabled = (entry.modules & type) != 0;
-        labelTabs_->SetTabEnabled(tab, enabled ? 1 : 0);
+        labelTabs_->SetTabEnabled(tab, enabled ? 1 : 0, ModulesNeeded(entry.modules));
         if (enabled && first < 0) first = tab;
     });
     labelTabs_->SelectTab(first);
@@ -527,7 +535,11 @@ std::string CConfigToolDlg::TextToAppend() {
     std::string taskbar = BuildTaskbarText();
     std::string text;
     if (ShowSaveLabel == 1) text = std::move(label);
-    if (ShowSaveTaskbar == 1) text += taskbar;
+    if (ShowSaveTaskbar == 1) {
+        // With the taskbar's tabs shown, its text comes first, where the user looks.
+        const bool taskbarFirst = !taskbarTabs_->isHidden();
+        text = taskbarFirst ? taskbar + text : text + taskbar;
+    }
     return text;
 }
 
@@ -613,7 +625,8 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
     // back the Text and Label Hook tabs) cannot open a tab the type takes away.
     if (const unsigned type = ModuleBit(ModuleType))
         ForEachLabelTab([&](int tab, const PageEntry& entry) {
-            if (!(entry.modules & type)) labelTabs_->SetTabEnabled(tab, 0);
+            if (!(entry.modules & type))
+                labelTabs_->SetTabEnabled(tab, 0, ModulesNeeded(entry.modules));
         });
     PutFields();
 
@@ -639,6 +652,7 @@ void CConfigToolDlg::SaveForm() {
         return;
     }
     FormSnapshot = FormBytes(form);
+    RememberForm(path);
 }
 
 bool CConfigToolDlg::MayReplaceSettings(const QString& question) {
@@ -654,18 +668,22 @@ void CConfigToolDlg::OpenForm() {
                                "with a form?")))
         return;
     const QString path = PickFile(this, kFormFilter, FileMust::Exist, FileResult::FullPath);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenFormFile(path);
+}
+
+bool CConfigToolDlg::OpenFormFile(const QString& path) {
     // A form whose save was interrupted may be incomplete: settled first, it opens whole.
-    if (!SettleInterruptedSaves(NativePath(path))) return;
+    if (!SettleInterruptedSaves(NativePath(path))) return false;
     FormSettings form;
     const FormRead read = ReadFormFile(path, form);
     if (!read.read) {
         ShowFailure(tr("The Form Could Not Be Opened: %1").arg(path), read.problem,
                     tr("Nothing in the window was changed."));
-        return;
+        return false;
     }
     ApplyForm(form);
-    if (read.warnings.empty()) return;
+    RememberForm(path);
+    if (read.warnings.empty()) return true;
     // A short notice; the entries themselves, which may be thousands, in its scrolling details.
     QStringList ignored;
     for (const std::string& warning : read.warnings) ignored << QString::fromStdString(warning);
@@ -677,4 +695,5 @@ void CConfigToolDlg::OpenForm() {
                        QMessageBox::Ok, this);
     notice.setDetailedText(ignored.join(u'\n'));
     notice.exec();
+    return true;
 }

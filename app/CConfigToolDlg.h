@@ -152,4 +152,37 @@ class CConfigToolDlg : public QDialog, public HintSource {
     QMenu* view_ = nullptr;
     CLivePreview* preview_ = nullptr;
     CFindBar* finder_ = nullptr;
+
+    // How the window sits on the desktop and what it remembers between runs
+    // (CConfigToolDlgWindow.cpp).
+  public:
+    // Opens the form file at path as Open Form does once the file is chosen (without asking
+    // about changed settings); true when it was opened.
+    bool OpenFormFile(const QString& path);
+    // The forms last opened or saved, the latest first, as File > Open Recent lists them.
+    QStringList RecentForms() const;
+    // The file that keeps what the window remembers between runs.
+    static QString StateFile();
+
+  protected:
+    void done(int result) override;
+
+  private:
+    // The size that shows the largest page and the preview without scrolling, within the screen.
+    QSize OpeningSize();
+    // Size, place, the preview's height and each tab set's last tab, as the last run left them.
+    void RestoreWindowState();
+    void SaveWindowState();
+    // Keys that work anywhere in the window, whatever has the focus.
+    void TakeWindowKeys();
+    // File > Open Recent.
+    void CreateRecentMenu(QMenu* file);
+    void FillRecentMenu();
+    void RememberForm(const QString& path);
+    void OpenRecentForm(const QString& path);
+    // A greyed label tab's tooltip: the module types that enable it.
+    QString ModulesNeeded(unsigned modules) const;
+
+    QMenu* recent_ = nullptr;
+    bool stateRestored_ = false;
 };

@@ -139,7 +139,9 @@ void CLivePreview::UpdateNow() {
         if (!fixedFont_) edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         fixedFont_ = true;
         QScrollBar* bar = edit_->verticalScrollBar();
-        const int scrolled = bar->value();
+        // Where the other text now comes first (the taskbar's tabs were shown), start at the top.
+        const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+        const int scrolled = firstLine(text_) == firstLine(before) ? bar->value() : 0;
         edit_->setPlainText(
             QString::fromStdString(text_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         bar->setValue(scrolled);
@@ -170,10 +172,12 @@ void CLivePreview::HighlightFocusLine() {
                 mark.cursor = QTextCursor(block);
                 marks.append(mark);
                 if (first) {
-                    // Bring the line into view without moving the focus.
-                    QTextCursor at(block);
-                    edit_->setTextCursor(at);
-                    edit_->ensureCursorVisible();
+                    // Bring the line into view without moving the focus: a line out of view comes
+                    // to the middle, with the lines around it.
+                    const bool inView =
+                        edit_->viewport()->rect().contains(edit_->cursorRect(QTextCursor(block)));
+                    edit_->setTextCursor(QTextCursor(block));
+                    if (!inView) edit_->centerCursor();
                     first = false;
                 }
             }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
@@ -22,13 +23,15 @@
 
 namespace {
 constexpr const char* kHelp =
-    "Usage: corvid-config [--print FORM | --append FORM RCFILE | --update FORM RCFILE]\n"
+    "Usage: corvid-config [FORM.corvidform]\n"
+    "       corvid-config [--print FORM | --append FORM RCFILE | --update FORM RCFILE]\n"
     "                     [--label-only | --taskbar-only]\n"
     "       corvid-config --import RCFILE [LABEL]\n"
     "       corvid-config --finish-save RCFILE | --discard-save RCFILE\n"
     "\n"
     "Corvid Config Tool: turns forms into setting lines for the Corvid shell modules.\n"
-    "Without options it opens its window.\n"
+    "Without options it opens its window; given a form file (FORM.corvidform) it opens\n"
+    "the window with that form.\n"
     "\n"
     "Options:\n"
     "  --print FORM          Write the texts that the form gives to standard output.\n"
@@ -153,6 +156,16 @@ int SettleInterruptedSave(const std::string& rcfile, bool finish) {
     return 0;
 }
 }  // namespace
+
+bool IsFormFileName(const std::string& argument) {
+    constexpr std::string_view kExtension = ".corvidform";
+    if (argument.size() <= kExtension.size()) return false;
+    const std::string_view end =
+        std::string_view(argument).substr(argument.size() - kExtension.size());
+    return std::equal(end.begin(), end.end(), kExtension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
 #ifdef _WIN32
@@ -282,8 +295,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (line.labelOnly || line.taskbarOnly)
                 mistake(std::string(line.labelOnly ? "--label-only" : "--taskbar-only") +
                         " goes with --print, --append or --update");
-            else if (!files.empty())
-                mistake("unexpected argument " + files.front());
+            else if (files.size() == 1 && IsFormFileName(files.front()))
+                line.form = files.front();  // opened in the window
+            else if (!files.empty())  // the first that is not the one form the window opens
+                mistake("unexpected argument " +
+                        files[files.size() > 1 && IsFormFileName(files.front()) ? 1 : 0]);
         } else if (line.labelOnly && line.taskbarOnly) {
             mistake(
                 "--label-only and --taskbar-only exclude each other; without either the form's "

@@ -23,7 +23,7 @@ enum class CommandAction {
 
 struct CommandLine {
     CommandAction action = CommandAction::Window;
-    std::string form;    // --print, --append and --update
+    std::string form;    // --print, --append and --update; with Window, the form to open
     std::string rcfile;  // --append, --update, --import, --finish-save, --discard-save
     std::string label;   // --import: the label to read; empty when the file holds only one
     // Which texts: one of them, or with neither the ones the form's Show/Save boxes choose.
@@ -32,6 +32,10 @@ struct CommandLine {
     // With Mistake: what is wrong, e.g. "unknown option --bogus".
     std::string mistake;
 };
+
+// Whether a bare argument names a form file (by its extension, as the desktop knows the type):
+// the window opens with it.
+bool IsFormFileName(const std::string& argument);
 
 // The program's arguments, the program first, as bytes the file calls take: argv itself on POSIX,
 // UTF-8 of the command line on Windows (whose argv holds the ANSI code page's bytes).

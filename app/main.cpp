@@ -24,11 +24,15 @@ int main(int argc, char** argv) {
 #endif
     CConfigApp app(argc, argv);
     // A window option the platform did not take.
-    const QStringList rest = app.arguments().mid(1);
+    QStringList rest = app.arguments().mid(1);
+    if (!line.form.empty()) {
+        rest.removeOne(QString::fromLocal8Bit(line.form));
+        rest.removeOne(QStringLiteral("--"));
+    }
     if (!rest.isEmpty()) {
         std::fprintf(stderr, "corvid-config: unknown option %s (see corvid-config --help)\n",
                      rest.first().toLocal8Bit().constData());
         return kExitUsage;
     }
-    return app.Run();
+    return app.Run(line.form);
 }

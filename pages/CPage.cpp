@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -251,6 +253,30 @@ ControlRows& CPage::Header() {
     ControlRows& rows = MakeRows(area);
     area->layout()->setContentsMargins(0, 0, 0, 0);
     return rows;
+}
+
+QSize CPage::WholeSize() {
+    BuildControls();
+    return content_->sizeHint();
+}
+
+void CPage::NoteWhileClear(int id) {
+    auto* box = qobject_cast<QAbstractButton*>(Control(id));
+    if (!box || clearNotes_.count(id)) return;
+    auto* note = new QLabel(box->text().remove(u'&') + " is off: nothing on this page is written.",
+                            content_);
+    note->setObjectName(QStringLiteral("ClearNote%1").arg(id));
+    note->setWordWrap(true);
+    // Right below the header rows that hold the box.
+    int at = 0;
+    for (int i = 0; i < header_->count(); ++i)
+        if (QWidget* area = header_->itemAt(i)->widget(); area && area->isAncestorOf(box))
+            at = i + 1;
+    header_->insertWidget(at, note);
+    const auto follow = [note, box] { note->setVisible(!box->isChecked()); };
+    connect(box, &QAbstractButton::toggled, note, follow);
+    follow();
+    clearNotes_[id] = note;
 }
 
 void CPage::CompactLayout() {

@@ -94,6 +94,9 @@ class CPage : public QWidget {
     // "needs Use Colors Instead Of Images or Use Alpha Map clear"
     QString Needs(const int& box, bool set, const int& orBox, bool orSet);
 
+    // The size the page's controls ask for, without scrolling; makes the widgets.
+    QSize WholeSize();
+
   signals:
     // The page has just made its widgets.
     void ControlsBuilt();
@@ -131,6 +134,11 @@ class CPage : public QWidget {
                       FileResult result = FileResult::NameOnly);
     void PickFontInto(const FontFields& font);
 
+    // For a page whose settings all wait for one check box: while box is clear, a line below the
+    // box says so ("Use Label Regions is off: nothing on this page is written"), so that the
+    // greyed page does not look broken. Call from OpenPage; calling again changes nothing.
+    void NoteWhileClear(int box);
+
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -162,4 +170,5 @@ class CPage : public QWidget {
     std::vector<std::unique_ptr<ControlRows>> rows_;
     std::map<int, QString> whyOff_;
     QString reservedMnemonics_;
+    std::map<int, QWidget*> clearNotes_;  // NoteWhileClear's lines, by their box
 };

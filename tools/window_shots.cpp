@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "app/CAboutDlg.h"
 #include "app/CConfigToolDlg.h"
 #include "widgets/CStateTabCtrl.h"
 #include "widgets/Translations.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     UseLanguage(UserLocale());            // as the program shows it: LANG=de_DE.UTF-8 for German
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: window_shots FOLDER [--pages] [--smallest]\n");
+        std::fprintf(stderr, "usage: window_shots FOLDER [--pages] [--smallest] [--about]\n");
         return 2;
     }
     const QString dir = args[1];
@@ -74,6 +75,14 @@ int main(int argc, char** argv) {
     const bool pages = args.contains(QStringLiteral("--pages"));
     // --smallest: the window at its minimum size, to see that the tabs and buttons stay.
     const bool smallest = args.contains(QStringLiteral("--smallest"));
+
+    if (args.contains(QStringLiteral("--about"))) {  // the About box alone
+        CAboutDlg about;
+        about.show();
+        Settle(600);
+        const QPixmap shot = about.screen()->grabWindow(about.winId());
+        return shot.save(dir + QStringLiteral("/about.png")) ? 0 : 1;
+    }
 
     CConfigToolDlg window;
     if (smallest) window.resize(window.minimumSizeHint());

@@ -20,6 +20,7 @@ CStateTabCtrl::CStateTabCtrl(QWidget* parent) : QWidget(parent), bar_(new QTabBa
     const auto bind = [this](const QKeySequence& keys, int direction) {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        keys_.push_back(shortcut);
         connect(shortcut, &QShortcut::activated, this,
                 [this, direction] { StepSelection(direction, true); });
     };
@@ -47,6 +48,7 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
 
 void CStateTabCtrl::SetTabEnabled(int index, int enabled, const QString& why) {
     whyDisabled_.at(index) = enabled ? QString() : why;
+    bar_->setTabToolTip(index, whyDisabled_[index]);
     if (enabled_.at(index) == enabled) return;
     enabled_[index] = enabled;
     // A disabled caption is drawn in the grey of disabled text; an invalid colour means the
@@ -125,6 +127,10 @@ void CStateTabCtrl::ChainAfterTabs(QWidget* page) {
         setTabOrder(previous, control);
         previous = control;
     }
+}
+
+void CStateTabCtrl::TakeTabKeysInWholeWindow() {
+    for (QShortcut* key : keys_) key->setContext(Qt::WindowShortcut);
 }
 
 int CStateTabCtrl::NextEnabled(int from, int direction, bool wrap) const {

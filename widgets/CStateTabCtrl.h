@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+class QShortcut;
 class QTabBar;
 class QWheelEvent;
 
@@ -18,7 +19,8 @@ class CStateTabCtrl : public QWidget {
 
     // Appends a tab for the page and returns its index. The first page is shown, later ones hidden.
     int InsertPage(QWidget* page, const QString& caption, int image = 0);
-    // why: what switched the tab off, in a few words ("needs Show Icon"); kept while it is off.
+    // why: what switched the tab off, in a few words ("needs Show Icon"); kept while it is off,
+    // and shown as the tab's tooltip.
     void SetTabEnabled(int index, int enabled, const QString& why = {});
     Q_INVOKABLE int IsTabEnabled(int index) const;
     // Why a disabled tab is off, as whoever switched it off said; empty when nobody did.
@@ -35,6 +37,9 @@ class CStateTabCtrl : public QWidget {
     // Puts the page's focusable controls right after the tabs in the tab order. A page that makes
     // its controls late has whoever knows it call this again once they exist.
     void ChainAfterTabs(QWidget* page);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown and Ctrl+PgUp work from anywhere in the window, not
+    // only inside the control, while the control is shown (a hidden one takes no keys).
+    void TakeTabKeysInWholeWindow();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +56,7 @@ class CStateTabCtrl : public QWidget {
     bool WheelTurned(const QWheelEvent& wheel);
 
     QTabBar* bar_;
+    std::vector<QShortcut*> keys_;  // the tab keys
     std::vector<QWidget*> pages_;
     std::vector<int> enabled_;
     std::vector<QString> whyDisabled_;

@@ -132,6 +132,7 @@ void CDesktopPage::OpenPage() {
     CompactLayout();
     PutFields();
     EnableAll(false);
+    NoteWhileClear(kSetDesktop);
 }
 
 void CDesktopPage::EnableAll(bool enable) {

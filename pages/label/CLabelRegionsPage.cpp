@@ -64,6 +64,7 @@ void CLabelRegionsPage::OpenPage() {
     Control(1123)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
     PutFields();
     EnableGroups();
+    NoteWhileClear(1058);
 }
 
 void CLabelRegionsPage::EnableGroups() {

@@ -73,6 +73,7 @@ void CShortcutsPage::OpenPage() {
     // Until the emulation is switched on only its switch and the list can be used.
     EnableShortcutControls(false);
     EnableControl(kList, true);
+    NoteWhileClear(1068);
 }
 
 void CShortcutsPage::EnableShortcutControls(bool enable) {

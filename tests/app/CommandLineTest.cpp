@@ -280,6 +280,10 @@ TEST_F(CommandLine, ErrorsGoToStandardErrorAndLeaveTheFileAlone) {
         // Without a display these must still name the mistake, not the missing display.
         {{"--bogus"}, usage, "unknown option --bogus"},
         {{rc}, usage, "unexpected argument " + rc.toUtf8()},
+        // One form file opens the window; anything more is a mistake.
+        {{formPath, rc}, usage, "unexpected argument " + rc.toUtf8()},
+        {{rc, formPath}, usage, "unexpected argument " + rc.toUtf8()},
+        {{formPath, "--label-only"}, usage, "--label-only goes with --print"},
     };
     for (const auto& c : cases) {
         const Outcome run = Corvid(c.arguments);
@@ -389,10 +393,14 @@ TEST_F(CommandLine, ImportReadsALabelAndUpdateReplacesOnlyItsLines) {
 }
 
 // Without options the window opens, which needs a display: that is a failure, not a mistake.
+// A form file alone opens the window with it (any case of its extension).
 TEST_F(CommandLine, TheWindowWithoutADisplaySaysSoAndFails) {
-    const Outcome run = Corvid({});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("no display found")) << run.err.toStdString();
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{formPath}, QStringList{dir.filePath("Theme.CorvidForm")}}) {
+        const Outcome run = Corvid(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("no display found")) << run.err.toStdString();
+    }
 }
 
 }  // namespace

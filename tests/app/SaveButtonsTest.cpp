@@ -93,7 +93,6 @@ TEST_F(SaveButtonsTest, TheShowSaveBoxesChooseTheTextsAndOnlyALabelSaveRenewsThe
     };
     const Step steps[] = {
         {"taskbar.rc", false, true, taskbar, before},
-        {"neither.rc", false, false, "", before},
         {"label.rc", true, false, label, label},
     };
     for (const Step& step : steps) {
@@ -108,6 +107,33 @@ TEST_F(SaveButtonsTest, TheShowSaveBoxesChooseTheTextsAndOnlyALabelSaveRenewsThe
         EXPECT_EQ(Read(path), "old\r\n" + step.added);
         EXPECT_EQ(window.LabelSnapshot, step.snapshot);
     }
+}
+
+// With both Show/Save boxes clear there is nothing to append: the user is told so, no file dialog
+// opens, no file is created or rewritten and the window stays open, for either button.
+TEST_F(SaveButtonsTest, WithBothBoxesClearNothingIsWrittenAndTheUserIsToldWhy) {
+    gui::Click(At<QCheckBox>(1305));
+    gui::Click(At<QCheckBox>(1306));
+    const QString kept = Path("kept.rc"), fresh = Path("fresh.rc");
+    Write(kept, "old\n");
+    for (const QString& path : {kept, fresh})
+        for (int button : {3, 1}) {
+            gui::Retype(At<QLineEdit>(1002), path);
+            auto box = gui::AnswerMessageBox(QMessageBox::Ok);
+            gui::Click(At<QPushButton>(button));
+            ASSERT_TRUE(box->answered);
+            EXPECT_EQ(box->className, "QMessageBox");
+            EXPECT_TRUE(box->text.startsWith("Nothing is chosen to save")) << box->text.toStdString();
+            EXPECT_TRUE(window.isVisible());
+        }
+    EXPECT_EQ(Read(kept), "old\n");
+    EXPECT_FALSE(QFile::exists(fresh));
+    // An empty path does not make it ask for a file first.
+    gui::Retype(At<QLineEdit>(1002), "");
+    auto box = gui::AnswerMessageBox(QMessageBox::Ok);
+    gui::Click(At<QPushButton>(3));
+    ASSERT_TRUE(box->answered);
+    EXPECT_EQ(box->className, "QMessageBox");
 }
 
 TEST_F(SaveButtonsTest, AnEmptyPathAsksForTheFileAndCancellingSavesNothing) {
