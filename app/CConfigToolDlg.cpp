@@ -712,8 +712,7 @@ void CConfigToolDlg::CreateDefaultsActions() {
 }
 
 void CConfigToolDlg::ResetAllSettings() {
-    if (!AskYesNo(kToolName, "Do you really want to reset all settings to their defaults?"))
-        return;
+    if (!AskYesNo(kToolName, "Do you really want to reset all settings to their defaults?")) return;
     // As Reset Page does, over the window and every page that differs, the module type first
     // (the label pages follow it): what can be changed, again while a handler of one page switched
     // on or changed a control of another; then what stays switched off takes its value. The

@@ -85,7 +85,7 @@ void CPage::WatchDefaults() {
     binder_.WatchDefaults(content_);
     if (!binder_.HasDefaults()) return;
     // Below the columns, on the right: a page's last control, reached by Tab after all others.
-    resetPage_ = new QPushButton("Reset &Page", content_);
+    resetPage_ = new QPushButton("Reset Page", content_);
     resetPage_->setObjectName("ResetPage");
     resetPage_->setAccessibleName("Reset Page");
     resetPage_->setAutoDefault(false);

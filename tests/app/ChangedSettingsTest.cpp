@@ -223,8 +223,11 @@ TEST_F(ChangedSettingsTest, ResetPagePutsBackOnlyItsPage) {
     EXPECT_FALSE(resetPage->isEnabled()) << "nothing to reset";
     const auto& f = Form().labelMain;
     gui::Retype(ControlOf<CLabelTextPage>(&Form().labelText.Tooltip), "Time");
-    for (const int* box : {&f.Moveable, &f.SnapLabel, &f.UseSolidColors, &f.Ghosted})
-        gui::Click(main->ControlOf(box));
+    for (const int* box : {&f.Moveable, &f.SnapLabel, &f.UseSolidColors, &f.Ghosted}) {
+        auto* button = qobject_cast<QAbstractButton*>(main->ControlOf(box));
+        button->click();
+        ASSERT_TRUE(button->isChecked());
+    }
     gui::Retype(main->ControlOf(&f.LabelName), "Clock");
     ASSERT_TRUE(resetPage->isEnabled());
 
