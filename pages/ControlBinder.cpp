@@ -561,8 +561,9 @@ bool ControlBinder::ResetToDefault(Binding& b) {
 
 bool ControlBinder::ResetRound(bool switchedOff) {
     bool any = false;
-    // By index: handlers add no controls.
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+    // Last declared first, as a user undoes: a switch comes before what it switches, which is
+    // then put back while the switch still lets it be changed. By index: handlers add no controls.
+    for (std::size_t i = bindings_.size(); i-- > 0;) {
         Binding& b = bindings_[i];
         if (b.widget && (switchedOff || b.widget->isEnabled())) any |= ResetToDefault(b);
     }
