@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QStyle>
 #include <QUrl>
@@ -34,6 +35,7 @@
 #include "document/ConfigFile.h"
 #include "document/ConfigImport.h"
 #include "document/ConfigUpdate.h"
+#include "document/FormFields.h"
 #include "document/LabelDocument.h"
 #include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
@@ -69,6 +71,7 @@ CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this)
     ReadPages(TextSide::Taskbar);
     openingForm_ = form_;
     CreatePreview();
+    CreateDefaultsActions();
     resize(OpeningSize());
     RestoreWindowState();
     TakeWindowKeys();
@@ -696,4 +699,74 @@ bool CConfigToolDlg::OpenFormFile(const QString& path) {
     notice.setDetailedText(ignored.join(u'\n'));
     notice.exec();
     return true;
+}
+
+void CConfigToolDlg::CreateDefaultsActions() {
+    // A field's default is its value in a default-made form, the one the section writers compare
+    // with; the window's own three fields are the form's too.
+    const DefaultLookup defaults = [this](const void* field) -> std::optional<FieldValue> {
+        static const FormSettings made;
+        if (field == &form_.ModuleType) return made.ModuleType;
+        if (field == &form_.ShowSaveLabel) return made.ShowSaveLabel;
+        if (field == &form_.ShowSaveTaskbar) return made.ShowSaveTaskbar;
+        if (const std::optional<FieldId> id = FindField(form_, field)) return DefaultOf(*id);
+        return std::nullopt;
+    };
+    binder_.SetDefaults(defaults);
+    binder_.WatchDefaults(this);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        CPage* page = pages_[i];
+        page->SetDefaults(defaults);
+        // The module type has the last word on what it sets, as after opening a form: "Set
+        // Desktop" stays set under the desktop module.
+        if (PageRoster()[i].tabs == TextSide::Label)
+            connect(page, &CPage::PageReset, this, [this, page] {
+                if (ModuleBit(ModuleType)) page->ModuleTypeChanged(ModuleType);
+            });
+    }
+
+    static const QString kShowChangedKey = QStringLiteral("ShowChangedSettings");
+    auto* showChanged = new QAction("Show &Changed Settings", this);
+    showChanged->setObjectName("ShowChangedSettings");
+    showChanged->setCheckable(true);
+    const auto show = [this](bool shown) {
+        binder_.ShowMarks(shown);
+        for (CPage* page : pages_) page->ShowChangeMarks(shown);
+    };
+    const bool shown = QSettings(CLivePreview::SettingsFile(), QSettings::IniFormat)
+                           .value(kShowChangedKey, true)
+                           .toBool();
+    showChanged->setChecked(shown);
+    show(shown);
+    connect(showChanged, &QAction::toggled, this, [show](bool now) {
+        show(now);
+        QSettings(CLivePreview::SettingsFile(), QSettings::IniFormat)
+            .setValue(kShowChangedKey, now);
+    });
+    view_->addAction(showChanged);
+
+    QMenu* file = findChild<QMenuBar*>()->actions().front()->menu();  // File comes first
+    file->addSeparator();
+    file->addAction("&Reset All Settings", this, &CConfigToolDlg::ResetAllSettings)
+        ->setObjectName("ResetAllSettings");
+}
+
+void CConfigToolDlg::ResetAllSettings() {
+    if (!AskYesNo(kToolName, "Do you really want to reset all settings to their defaults?")) return;
+    // As Reset Page does, over the window and every page that differs, the module type first
+    // (the label pages follow it): what can be changed, again while a handler of one page switched
+    // on or changed a control of another; then what stays switched off takes its value. The
+    // module type has the last word, as after opening a form.
+    const auto round = [this](bool switchedOff) {
+        bool any = binder_.ResetRound(switchedOff);
+        for (CPage* page : pages_)
+            if (page->DiffersFromDefaults()) any |= page->ResetRound(switchedOff);
+        return any;
+    };
+    for (int rounds = 0; rounds < 4 && round(false); ++rounds) {
+    }
+    round(true);
+    if (ModuleBit(ModuleType))
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            if (PageRoster()[i].tabs == TextSide::Label) pages_[i]->ModuleTypeChanged(ModuleType);
 }

@@ -142,6 +142,12 @@ class CConfigToolDlg : public QDialog, public HintSource {
     // Whether the settings differ from what was last saved or opened (label text, form).
     bool SettingsChanged();
     void CreatePreview();
+    // The marks on controls that differ from their defaults, View > Show Changed Settings,
+    // File > Reset All Settings, and the module type's last word after a page's reset.
+    void CreateDefaultsActions();
+    // File > Reset All Settings: after asking, every control of the window and of every page back
+    // to its default as the user would put it back.
+    void ResetAllSettings();
 
     ControlBinder binder_;
     CStateTabCtrl* labelTabs_ = nullptr;

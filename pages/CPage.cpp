@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -59,6 +60,7 @@ void CPage::BuildControls() {
     rows->addLayout(columns_, 1);
 
     DeclareControls();
+    WatchDefaults();
     OpenPage();
     FitFieldWidths();
     FinishKeys();
@@ -73,6 +75,55 @@ void CPage::ResetToOpening() {
         ShowControl(id, true);
     }
     OpenPage();
+}
+
+void CPage::SetDefaults(DefaultLookup defaults) {
+    hasDefaults_ = static_cast<bool>(defaults);
+    binder_.SetDefaults(std::move(defaults));
+    if (state_ == State::Built) WatchDefaults();
+}
+
+void CPage::WatchDefaults() {
+    if (!hasDefaults_ || resetPage_) return;
+    binder_.ShowMarks(marksShown_);
+    binder_.WatchDefaults(content_);
+    if (!binder_.HasDefaults()) return;
+    // Below the columns, on the right: a page's last control, reached by Tab after all others.
+    resetPage_ = new QPushButton("Reset Page", content_);
+    resetPage_->setObjectName("ResetPage");
+    resetPage_->setAccessibleName("Reset Page");
+    resetPage_->setAutoDefault(false);
+    resetPage_->setEnabled(binder_.AnyDiffers());
+    connect(resetPage_, &QPushButton::clicked, this, &CPage::ResetPage);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(resetPage_);
+    static_cast<QVBoxLayout*>(content_->layout())->addLayout(row);
+    binder_.OnChangedFromDefault([this] { resetPage_->setEnabled(binder_.AnyDiffers()); });
+}
+
+void CPage::ShowChangeMarks(bool shown) {
+    marksShown_ = shown;
+    binder_.ShowMarks(shown);
+}
+
+bool CPage::DiffersFromDefaults() {
+    Record();
+    return binder_.AnyDiffers();
+}
+
+void CPage::ResetPage() {
+    // As a user would: what can be changed first, again while a handler switched a control on or
+    // changed one; then what stays switched off takes its value.
+    for (int round = 0; round < 4 && ResetRound(false); ++round) {
+    }
+    ResetRound(true);
+    emit PageReset();
+}
+
+bool CPage::ResetRound(bool switchedOff) {
+    BuildControls();
+    return binder_.ResetRound(switchedOff);
 }
 
 void CPage::showEvent(QShowEvent* event) {

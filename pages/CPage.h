@@ -9,6 +9,7 @@
 #include "widgets/ValuePickers.h"
 
 class QHBoxLayout;
+class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -96,10 +97,25 @@ class CPage : public QWidget {
 
     // The size the page's controls ask for, without scrolling; makes the widgets.
     QSize WholeSize();
+    // Defaults. With them the page marks each control whose value differs from its field's
+    // default, offers "Reset To Default" in each one's context menu and a Reset Page button.
+    void SetDefaults(DefaultLookup defaults);
+    // Shows the marks or hides them.
+    void ShowChangeMarks(bool shown);
+    // Whether a control bound to a field differs from its default; makes no widgets.
+    bool DiffersFromDefaults();
+    // Every control back to its default as the user would put it back, so that the handlers
+    // switch what the values switch; makes the widgets.
+    void ResetPage();
+    // One round of a reset (ControlBinder::ResetRound): the controls that are switched on, or all;
+    // whether any was reset. Makes the widgets.
+    bool ResetRound(bool switchedOff);
 
   signals:
     // The page has just made its widgets.
     void ControlsBuilt();
+    // Reset Page has put every control back to its default.
+    void PageReset();
 
   protected:
     // The page's table of controls. Runs once to record the fields and their rules and again
@@ -159,6 +175,8 @@ class CPage : public QWidget {
     ControlRows& AddRows(QWidget* holder);
     ControlRows& MakeRows(QWidget* holder);
     ControlRows& RecordingRows();
+    // The marks, the context menus and the Reset Page button, once there are widgets and defaults.
+    void WatchDefaults();
 
     State state_ = State::Empty;
     ControlBinder binder_;
@@ -171,4 +189,7 @@ class CPage : public QWidget {
     std::map<int, QString> whyOff_;
     QString reservedMnemonics_;
     std::map<int, QWidget*> clearNotes_;  // NoteWhileClear's lines, by their box
+    bool hasDefaults_ = false;
+    bool marksShown_ = true;
+    QPushButton* resetPage_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "pages/ControlBinder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 
 #include "document/LineBreaks.h"
 #include "pages/EditRules.h"
+#include "widgets/CChangeMark.h"
 #include "widgets/CComboBox.h"
 
 namespace {
@@ -86,7 +89,20 @@ void ControlBinder::Reset(bool recording) {
 QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style,
                             QStringList items) {
     if (widget) widget->setObjectName(QString::number(id));
-    bindings_.push_back({id, kind, widget, field, style, std::move(items), nullptr, {}, {}, {}});
+    bindings_.push_back({id,
+                         kind,
+                         widget,
+                         field,
+                         style,
+                         std::move(items),
+                         nullptr,
+                         {},
+                         {},
+                         {},
+                         {},
+                         nullptr,
+                         false});
+    bindings_.back().byDefault = DefaultOf(bindings_.back());
     return widget;
 }
 
@@ -233,25 +249,32 @@ void ControlBinder::OnActivated(int id, std::function<void()> handler) {
 }
 
 void ControlBinder::Read(const Binding& b) {
+    if (std::holds_alternative<std::monostate>(b.field)) return;
+    const FieldValue value = Current(b);
+    if (auto* number = std::get_if<int*>(&b.field))
+        **number = std::get<int>(value);
+    else
+        *std::get<std::string*>(b.field) = std::get<std::string>(value);
+}
+
+FieldValue ControlBinder::Current(const Binding& b) {
     if (auto* number = std::get_if<int*>(&b.field)) {
-        **number = static_cast<QAbstractButton*>(b.widget)->isChecked() ? 1 : 0;
-        return;
+        if (!b.widget) return **number != 0 ? 1 : 0;
+        return static_cast<QAbstractButton*>(b.widget)->isChecked() ? 1 : 0;
     }
     auto* text = std::get_if<std::string*>(&b.field);
-    if (!text) return;
+    if (!text) return std::string();
+    if (!b.widget) return Shown(b, **text);
     switch (b.kind) {
         case Kind::Edit:
-            **text = ToField(static_cast<QLineEdit*>(b.widget)->text());
-            break;
+            return ToField(static_cast<QLineEdit*>(b.widget)->text());
         case Kind::MultiEdit:
-            **text = FieldLines(ShownText(static_cast<QPlainTextEdit*>(b.widget)));
-            break;
+            return FieldLines(ShownText(static_cast<QPlainTextEdit*>(b.widget)));
         case Kind::Combo:
         case Kind::DropList:
-            **text = ToField(static_cast<QComboBox*>(b.widget)->currentText());
-            break;
+            return ToField(static_cast<QComboBox*>(b.widget)->currentText());
         default:
-            break;
+            return std::string();
     }
 }
 
@@ -290,35 +313,30 @@ void ControlBinder::ReadControls() {
         if (b.widget) Read(b);
 }
 
-void ControlBinder::Normalise(const Binding& b) {
-    if (auto* number = std::get_if<int*>(&b.field)) {
-        **number = **number != 0 ? 1 : 0;
-        return;
-    }
-    auto* text = std::get_if<std::string*>(&b.field);
-    if (!text) return;
+std::string ControlBinder::Shown(const Binding& b, const std::string& text) {
     switch (b.kind) {
-        case Kind::Edit: {
-            **text = ToField(
-                WithinLength(OneLineText(FromField(**text), b.style.upper), b.style.maxLength));
-            break;
-        }
+        case Kind::Edit:
+            return ToField(
+                WithinLength(OneLineText(FromField(text), b.style.upper), b.style.maxLength));
         case Kind::MultiEdit:
-            **text = FieldLines(ShownLines(**text));
-            break;
+            return FieldLines(ShownLines(text));
         case Kind::Combo:
         case Kind::DropList: {
-            const QString value = FromField(**text);
+            const QString value = FromField(text);
             const int index = MatchComboItem(b.items, value);
-            if (index >= 0)
-                **text = ToField(b.items[index]);
-            else
-                **text = b.kind == Kind::Combo ? ToField(OneLineText(value, false)) : std::string();
-            break;
+            if (index >= 0) return ToField(b.items[index]);
+            return b.kind == Kind::Combo ? ToField(OneLineText(value, false)) : std::string();
         }
         default:
-            break;
+            return text;
     }
+}
+
+void ControlBinder::Normalise(const Binding& b) {
+    if (auto* number = std::get_if<int*>(&b.field))
+        **number = **number != 0 ? 1 : 0;
+    else if (auto* text = std::get_if<std::string*>(&b.field))
+        **text = Shown(b, **text);
 }
 
 void ControlBinder::NormaliseFields() {
@@ -382,4 +400,182 @@ std::vector<ControlBinder::BoundField> ControlBinder::BoundFields() const {
             fields.push_back(
                 {b.id, b.field, b.style, b.items, b.kind == Kind::Edit, b.name, b.group, b.set});
     return fields;
+}
+
+// Defaults
+
+std::optional<FieldValue> ControlBinder::DefaultOf(const Binding& b) const {
+    if (!defaults_ || std::holds_alternative<std::monostate>(b.field)) return std::nullopt;
+    const void* field = std::holds_alternative<int*>(b.field)
+                            ? static_cast<const void*>(std::get<int*>(b.field))
+                            : static_cast<const void*>(std::get<std::string*>(b.field));
+    std::optional<FieldValue> value = defaults_(field);
+    if (!value) return std::nullopt;
+    // As a fresh control shows it, so that a control showing its default is not marked.
+    if (auto* number = std::get_if<int>(&*value)) return *number != 0 ? 1 : 0;
+    if (auto* text = std::get_if<std::string>(&*value)) return Shown(b, *text);
+    return std::nullopt;
+}
+
+void ControlBinder::SetDefaults(DefaultLookup defaults) {
+    defaults_ = std::move(defaults);
+    for (Binding& b : bindings_) b.byDefault = DefaultOf(b);
+}
+
+bool ControlBinder::Differs(const Binding& b) {
+    return b.byDefault && Current(b) != *b.byDefault;
+}
+
+bool ControlBinder::Differs(int id) const {
+    const Binding* b = Find(id);
+    return b && Differs(*b);
+}
+
+bool ControlBinder::AnyDiffers() const {
+    // A marked control's answer is kept: a long list need not be read at every key press.
+    return std::any_of(bindings_.begin(), bindings_.end(),
+                       [](const Binding& b) { return b.mark ? b.differs : Differs(b); });
+}
+
+bool ControlBinder::HasDefaults() const {
+    return std::any_of(bindings_.begin(), bindings_.end(),
+                       [](const Binding& b) { return b.byDefault.has_value(); });
+}
+
+void ControlBinder::WatchDefaults(QWidget* layer) {
+    for (Binding& b : bindings_) {
+        if (!b.widget || !b.byDefault || b.mark) continue;
+        b.mark = new CChangeMark(b.widget, b.caption, layer);
+        const int id = b.id;
+        const auto update = [this, id] { UpdateMark(id); };
+        QWidget* menuOf = b.widget;
+        switch (b.kind) {
+            case Kind::Check:
+                QObject::connect(static_cast<QAbstractButton*>(b.widget), &QAbstractButton::toggled,
+                                 owner_, update);
+                break;
+            case Kind::Edit:
+                QObject::connect(static_cast<QLineEdit*>(b.widget), &QLineEdit::textChanged, owner_,
+                                 update);
+                break;
+            case Kind::MultiEdit:
+                QObject::connect(static_cast<QPlainTextEdit*>(b.widget),
+                                 &QPlainTextEdit::textChanged, owner_, update);
+                break;
+            case Kind::Combo:
+            case Kind::DropList: {
+                auto* combo = static_cast<QComboBox*>(b.widget);
+                QObject::connect(combo, &QComboBox::currentTextChanged, owner_, update);
+                QObject::connect(combo, &QComboBox::editTextChanged, owner_, update);
+                if (combo->lineEdit()) menuOf = combo->lineEdit();
+                break;
+            }
+            default:
+                break;
+        }
+        // Boxes keep their own menu (cut, copy, paste, undo), with the item below it.
+        menuOf->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(menuOf, &QWidget::customContextMenuRequested, owner_,
+                         [this, id, menuOf](const QPoint& at) { ShowResetMenu(id, menuOf, at); });
+        UpdateMark(id);
+    }
+}
+
+void ControlBinder::UpdateMark(int id) {
+    Binding* b = Find(id);
+    if (!b || !b->mark) return;
+    b->differs = Differs(*b);
+    b->mark->SetOn(marksShown_ && b->differs);
+    if (changed_) changed_();
+}
+
+void ControlBinder::ShowMarks(bool shown) {
+    marksShown_ = shown;
+    for (const Binding& b : bindings_)
+        if (b.mark) b.mark->SetOn(shown && b.differs);
+}
+
+QString ControlBinder::DefaultText(int id) const {
+    const Binding* b = Find(id);
+    if (!b || !b->byDefault) return {};
+    if (auto* number = std::get_if<int>(&*b->byDefault)) return *number ? "On" : "Off";
+    QString text = FromField(std::get<std::string>(*b->byDefault));
+    // One short line in a menu: a list's first line, a long text's beginning.
+    constexpr qsizetype kLongest = 40;
+    const qsizetype lineEnd = text.indexOf(u'\r');
+    if (lineEnd >= 0) text = text.left(lineEnd) + "...";
+    if (text.size() > kLongest) text = text.left(kLongest - 3) + "...";
+    return text;
+}
+
+void ControlBinder::ShowResetMenu(int id, QWidget* target, const QPoint& at) {
+    QMenu* menu = nullptr;
+    QPoint global = target->mapToGlobal(at);
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        menu = line->createStandardContextMenu();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(target)) {
+        menu = text->createStandardContextMenu();
+        global = text->viewport()->mapToGlobal(at);  // a scroll area's menu comes from its view
+    } else {
+        menu = new QMenu(target);
+    }
+    if (!menu->isEmpty()) menu->addSeparator();
+    QString caption = QString("Reset To Default (\"%1\")").arg(DefaultText(id));
+    QAction* reset = menu->addAction(caption.replace(u'&', QStringLiteral("&&")));
+    reset->setObjectName("ResetToDefault");
+    const Binding* b = Find(id);
+    reset->setEnabled(b && Differs(*b) && !b->style.readOnly);
+    QObject::connect(reset, &QAction::triggered, owner_, [this, id] { ResetToDefault(id); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(global);
+}
+
+bool ControlBinder::ResetToDefault(int id) {
+    Binding* b = Find(id);
+    return b && ResetToDefault(*b);
+}
+
+bool ControlBinder::ResetToDefault(Binding& b) {
+    if (!b.widget || !Differs(b)) return false;
+    if (auto* number = std::get_if<int*>(&b.field))
+        **number = std::get<int>(*b.byDefault);
+    else
+        *std::get<std::string*>(b.field) = std::get<std::string>(*b.byDefault);
+    Put(b);
+    if (!b.widget->isEnabled()) return true;
+    switch (b.kind) {
+        case Kind::Check: {
+            auto* box = static_cast<QAbstractButton*>(b.widget);
+            emit box->clicked(box->isChecked());
+            break;
+        }
+        case Kind::Edit: {
+            auto* edit = static_cast<QLineEdit*>(b.widget);
+            emit edit->textEdited(edit->text());
+            break;
+        }
+        case Kind::Combo:
+        case Kind::DropList: {
+            auto* combo = static_cast<QComboBox*>(b.widget);
+            if (const int index = combo->currentIndex(); index >= 0) {
+                emit combo->activated(index);
+                emit combo->textActivated(combo->itemText(index));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return true;
+}
+
+bool ControlBinder::ResetRound(bool switchedOff) {
+    bool any = false;
+    // Last declared first, as a user undoes: a switch comes before what it switches, which is
+    // then put back while the switch still lets it be changed. By index: handlers add no controls.
+    for (std::size_t i = bindings_.size(); i-- > 0;) {
+        Binding& b = bindings_[i];
+        if (b.widget && (switchedOff || b.widget->isEnabled())) any |= ResetToDefault(b);
+    }
+    return any;
 }

@@ -3,15 +3,20 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "document/FormFields.h"
+
+class CChangeMark;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -29,6 +34,10 @@ struct EditStyle {
 
 // Colour boxes hold six upper-case hexadecimal digits.
 inline constexpr EditStyle kColourEdit{.maxLength = 6, .upper = true};
+
+// The default of a bound field (the value a default-made settings struct holds there); nullopt
+// for a field that has none.
+using DefaultLookup = std::function<std::optional<FieldValue>(const void* field)>;
 
 // The items of a combo box and whether the list shows them in alphabetical order.
 struct ComboItems {
@@ -85,6 +94,35 @@ class ControlBinder {
     // What putting every field into its control and reading it back would leave in the field.
     void NormaliseFields();
 
+    // Defaults. Where the bound fields' defaults come from; kept when the binder starts over.
+    void SetDefaults(DefaultLookup defaults);
+    // Once the controls are made: marks each bound control whose value differs from its default
+    // with a bar in layer (an ancestor with room left of every control), from now on as values
+    // change, and adds "Reset To Default" to each one's context menu.
+    void WatchDefaults(QWidget* layer);
+    // The marks are shown (the default) or not; they are kept up to date either way.
+    void ShowMarks(bool shown);
+    // Runs after a control may have come to differ from its default or gone back to it.
+    void OnChangedFromDefault(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Whether the control differs from its default; while recording, whether the field differs as
+    // the control would show it.
+    bool Differs(int id) const;
+    bool AnyDiffers() const;
+    // Whether any control has a default.
+    bool HasDefaults() const;
+    // Puts the default into the control as the user would: the value, then, if the control is
+    // switched on, the signals a user's change sends (clicked, activated, textEdited), so that
+    // the handlers run. A switched-off control takes the value only: the user could not change it,
+    // and its handler would switch on what its own switch keeps off. False when it has no default
+    // or holds it already.
+    bool ResetToDefault(int id);
+    // One round over every control with a default: those that are switched on, or with
+    // switchedOff set all of them (the switched-off ones take the value only, see ResetToDefault);
+    // whether any was reset.
+    bool ResetRound(bool switchedOff);
+    // The default as the control shows it: "On" or "Off", a list's item, a text.
+    QString DefaultText(int id) const;
+
     QWidget* Control(int id) const;  // nullptr when no control has that number
     void Enable(int id, bool enable);
     void Show(int id, bool show);
@@ -124,6 +162,9 @@ class ControlBinder {
         QStringList items;  // a combo box's list, in the order shown
         QLabel* caption = nullptr;
         QString name, group, set;
+        std::optional<FieldValue> byDefault;  // as the control shows it
+        CChangeMark* mark = nullptr;
+        bool differs = false;  // as the mark last found, while there is one
     };
 
     QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {},
@@ -135,10 +176,23 @@ class ControlBinder {
     static void Read(const Binding& b);
     static void Put(const Binding& b);
     static void Normalise(const Binding& b);
+    // The value the control holds, as reading it would give it; while recording, the field as
+    // the control would show it.
+    static FieldValue Current(const Binding& b);
+    // A text as putting it into the control and reading it back would leave it.
+    static std::string Shown(const Binding& b, const std::string& text);
+    std::optional<FieldValue> DefaultOf(const Binding& b) const;
+    static bool Differs(const Binding& b);
+    bool ResetToDefault(Binding& b);
+    void UpdateMark(int id);
+    void ShowResetMenu(int id, QWidget* target, const QPoint& at);
 
     QWidget* owner_;
     bool recording_ = false;
     std::vector<Binding> bindings_;
+    DefaultLookup defaults_;
+    bool marksShown_ = true;
+    std::function<void()> changed_;
 };
 
 // The combo rule: the first item that begins with the text, ignoring letter case; -1 for none or
