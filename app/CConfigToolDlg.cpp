@@ -462,8 +462,8 @@ void CConfigToolDlg::SaveToConfigFile(bool close) {
     if (ShowSaveLabel != 1 && ShowSaveTaskbar != 1) {
         // Nothing would be appended: neither ask for a file nor create one.
         QMessageBox nothing(QMessageBox::Information, kToolName,
-                            "Nothing is chosen to save: Show/Save Label and Show/Save Taskbar "
-                            "are both clear.\n\nNo file was written.",
+                            tr("Nothing is chosen to save: Show/Save Label and Show/Save Taskbar "
+                               "are both clear.\n\nNo file was written."),
                             QMessageBox::Ok, this);
         nothing.exec();
         return;
@@ -726,7 +726,7 @@ void CConfigToolDlg::CreateDefaultsActions() {
     }
 
     static const QString kShowChangedKey = QStringLiteral("ShowChangedSettings");
-    auto* showChanged = new QAction("Show &Changed Settings", this);
+    auto* showChanged = new QAction(tr("Show &Changed Settings"), this);
     showChanged->setObjectName("ShowChangedSettings");
     showChanged->setCheckable(true);
     const auto show = [this](bool shown) {
@@ -747,12 +747,12 @@ void CConfigToolDlg::CreateDefaultsActions() {
 
     QMenu* file = findChild<QMenuBar*>()->actions().front()->menu();  // File comes first
     file->addSeparator();
-    file->addAction("&Reset All Settings", this, &CConfigToolDlg::ResetAllSettings)
+    file->addAction(tr("&Reset All Settings"), this, &CConfigToolDlg::ResetAllSettings)
         ->setObjectName("ResetAllSettings");
 }
 
 void CConfigToolDlg::ResetAllSettings() {
-    if (!AskYesNo(kToolName, "Do you really want to reset all settings to their defaults?")) return;
+    if (!AskYesNo(kToolName, tr("Do you really want to reset all settings to their defaults?"))) return;
     // As Reset Page does, over the window and every page that differs, the module type first
     // (the label pages follow it): what can be changed, again while a handler of one page switched
     // on or changed a control of another; then what stays switched off takes its value. The

@@ -31,7 +31,7 @@ constexpr int kRecentCount = 8;
 // down. Measured on every page of both tab sets with the pages' own layouts; the window test
 // checks on a 1280x900 screen that no page has to scroll.
 constexpr int kPageColumns = 156;
-constexpr int kPageLines = 47;
+constexpr int kPageLines = 50;
 // The preview's share: its caption and some lines of the text; where the screen is too low for
 // that and the largest page, the pages give way down to a few lines of it.
 constexpr int kPreviewLines = 9;
@@ -147,7 +147,8 @@ QString CConfigToolDlg::ModulesNeeded(unsigned modules) const {
             if (ModuleBit(list->itemText(i).toStdString()) & modules) types << list->itemText(i);
     if (types.isEmpty()) return {};
     const QString last = types.takeLast();
-    return types.isEmpty() ? "needs " + last : "needs " + types.join(", ") + " or " + last;
+    return types.isEmpty() ? tr("needs %1").arg(last)
+                           : tr("needs %1 or %2").arg(types.join(", "), last);
 }
 
 QStringList CConfigToolDlg::RecentForms() const {
@@ -156,7 +157,7 @@ QStringList CConfigToolDlg::RecentForms() const {
 }
 
 void CConfigToolDlg::CreateRecentMenu(QMenu* file) {
-    recent_ = file->addMenu("Open &Recent");
+    recent_ = file->addMenu(tr("Open &Recent"));
     recent_->setObjectName("OpenRecent");
     connect(recent_, &QMenu::aboutToShow, this, &CConfigToolDlg::FillRecentMenu);
     FillRecentMenu();
@@ -177,9 +178,9 @@ void CConfigToolDlg::FillRecentMenu() {
         open->setData(path);
         open->setToolTip(path);
     }
-    if (forms.isEmpty()) recent_->addAction("No Recent Forms")->setEnabled(false);
+    if (forms.isEmpty()) recent_->addAction(tr("No Recent Forms"))->setEnabled(false);
     recent_->addSeparator();
-    QAction* clear = recent_->addAction("&Clear Recent Forms", this, [this] {
+    QAction* clear = recent_->addAction(tr("&Clear Recent Forms"), this, [this] {
         QSettings settings(StateFile(), QSettings::IniFormat);
         settings.remove(kRecentForms);
         settings.sync();
@@ -210,14 +211,14 @@ void CConfigToolDlg::OpenRecentForm(const QString& path) {
         settings.sync();
         FillRecentMenu();
         QMessageBox gone(QMessageBox::Information, kToolName,
-                         "The form " + path +
-                             " is no longer there; it was taken off the recent forms.",
+                         tr("The form %1 is no longer there; it was taken off the recent forms.")
+                             .arg(path),
                          QMessageBox::Ok, this);
         gone.exec();
         return;
     }
-    if (!MayReplaceSettings("You have changed Settings, do you really want to replace them "
-                            "with a form?"))
+    if (!MayReplaceSettings(tr("You have changed Settings, do you really want to replace them "
+                               "with a form?")))
         return;
     OpenFormFile(path);
 }

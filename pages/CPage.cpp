@@ -89,12 +89,13 @@ void CPage::WatchDefaults() {
     binder_.WatchDefaults(content_);
     if (!binder_.HasDefaults()) return;
     // Below the columns, on the right: a page's last control, reached by Tab after all others.
-    resetPage_ = new QPushButton("Reset Page", content_);
+    resetPage_ = new QPushButton(tr("Reset Page"), content_);
     resetPage_->setObjectName("ResetPage");
-    resetPage_->setAccessibleName("Reset Page");
+    resetPage_->setAccessibleName(tr("Reset Page"));
     resetPage_->setAutoDefault(false);
     resetPage_->setEnabled(binder_.AnyDiffers());
     connect(resetPage_, &QPushButton::clicked, this, &CPage::ResetPage);
+    if (keysFinished_) KeyResetPage();
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(resetPage_);
@@ -314,7 +315,7 @@ QSize CPage::WholeSize() {
 void CPage::NoteWhileClear(int id) {
     auto* box = qobject_cast<QAbstractButton*>(Control(id));
     if (!box || clearNotes_.count(id)) return;
-    auto* note = new QLabel(box->text().remove(u'&') + " is off: nothing on this page is written.",
+    auto* note = new QLabel(tr("%1 is off: nothing on this page is written.").arg(box->text().remove(u'&')),
                             content_);
     note->setObjectName(QStringLiteral("ClearNote%1").arg(id));
     note->setWordWrap(true);

@@ -167,6 +167,8 @@ class CPage : public QWidget {
     // Once the page is built (PageKeys.cpp): the Tab order by columns and every caption's
     // mnemonic.
     void FinishKeys();
+    // Reset Page's letter: one the page's captions and the window leave free.
+    void KeyResetPage();
     // Once the page is built (FieldWidths.cpp): boxes as wide as what they hold.
     void FitFieldWidths();
     void Record();
@@ -192,4 +194,5 @@ class CPage : public QWidget {
     bool hasDefaults_ = false;
     bool marksShown_ = true;
     QPushButton* resetPage_ = nullptr;
+    bool keysFinished_ = false;  // the captions have their letters
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -498,7 +499,8 @@ void ControlBinder::ShowMarks(bool shown) {
 QString ControlBinder::DefaultText(int id) const {
     const Binding* b = Find(id);
     if (!b || !b->byDefault) return {};
-    if (auto* number = std::get_if<int>(&*b->byDefault)) return *number ? "On" : "Off";
+    if (auto* number = std::get_if<int>(&*b->byDefault)) return *number ? QCoreApplication::translate("ControlBinder", "On")
+                                                     : QCoreApplication::translate("ControlBinder", "Off");
     QString text = FromField(std::get<std::string>(*b->byDefault));
     // One short line in a menu: a list's first line, a long text's beginning.
     constexpr qsizetype kLongest = 40;
@@ -520,7 +522,8 @@ void ControlBinder::ShowResetMenu(int id, QWidget* target, const QPoint& at) {
         menu = new QMenu(target);
     }
     if (!menu->isEmpty()) menu->addSeparator();
-    QString caption = QString("Reset To Default (\"%1\")").arg(DefaultText(id));
+    QString caption =
+        QCoreApplication::translate("ControlBinder", "Reset To Default (\"%1\")").arg(DefaultText(id));
     QAction* reset = menu->addAction(caption.replace(u'&', QStringLiteral("&&")));
     reset->setObjectName("ResetToDefault");
     const Binding* b = Find(id);

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 #include <map>
@@ -224,4 +225,12 @@ void CPage::FinishKeys() {
         }
         if (set.isEmpty()) common = used;
     }
+    keysFinished_ = true;
+    KeyResetPage();
+}
+
+void CPage::KeyResetPage() {
+    if (!resetPage_) return;
+    QString used = reservedMnemonics_.toUpper() + UsedMnemonics(this);
+    resetPage_->setText(WithMnemonic(tr("Reset Page"), used));
 }

@@ -35,6 +35,13 @@ Dieses Programm kann Ihnen nicht alles abnehmen; lesen Sie daher auch die Tessel
     </message>
 </context>
 <context>
+    <name>CChangeMark</name>
+    <message>
+        <source>changed from the default</source>
+        <translation>gegenüber der Voreinstellung geändert</translation>
+    </message>
+</context>
+<context>
     <name>CConfigToolDlg</name>
     <message>
         <source>Save &amp;Config File</source>
@@ -245,6 +252,54 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The form %1 was opened; this version does not know %2 of its entries, which were left out (Show Details lists them).</source>
         <translation>Das Formular %1 wurde geöffnet; diese Version kennt %2 seiner Einträge nicht, sie wurden weggelassen („Details einblenden“ listet sie auf).</translation>
+    </message>
+    <message>
+        <source>Search Config File</source>
+        <translation>Konfigurationsdatei suchen</translation>
+    </message>
+    <message>
+        <source>Nothing is chosen to save: Show/Save Label and Show/Save Taskbar are both clear.
+
+No file was written.</source>
+        <translation>Es ist nichts zum Speichern gewählt: „Label anzeigen/speichern“ und „Taskleiste anzeigen/speichern“ sind beide aus.
+
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changed Settings</source>
+        <translation>&amp;Geänderte Einstellungen markieren</translation>
+    </message>
+    <message>
+        <source>&amp;Reset All Settings</source>
+        <translation>Alle Einstellungen &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset all settings to their defaults?</source>
+        <translation>Wollen Sie wirklich alle Einstellungen auf ihre Voreinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>erfordert %1</translation>
+    </message>
+    <message>
+        <source>needs %1 or %2</source>
+        <translation>erfordert %1 oder %2</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zu&amp;letzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No Recent Forms</source>
+        <translation>Keine zuletzt geöffneten Formulare</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Forms</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>The form %1 is no longer there; it was taken off the recent forms.</source>
+        <translation>Das Formular %1 ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Formulare entfernt.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +515,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>needs Tessel</source>
         <translation>erfordert Tessel</translation>
+    </message>
+    <message>
+        <source>Choose Font Color</source>
+        <translation>Schriftfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Choose Text Background</source>
+        <translation>Texthintergrund wählen</translation>
+    </message>
+    <message>
+        <source>Choose Text Background Border Light</source>
+        <translation>Helle Rahmenfarbe des Texthintergrunds wählen</translation>
+    </message>
+    <message>
+        <source>Choose Text Background Border Dark</source>
+        <translation>Dunkle Rahmenfarbe des Texthintergrunds wählen</translation>
     </message>
 </context>
 <context>
@@ -880,6 +951,10 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
         <source>The Files will be moved/copied in this Folder.</source>
         <translation>Die Dateien werden in diesen Ordner verschoben/kopiert.</translation>
     </message>
+    <message>
+        <source>Choose On Drop Path</source>
+        <translation>Pfad für „On Drop“ wählen</translation>
+    </message>
 </context>
 <context>
     <name>CLabelHookPage</name>
@@ -1194,6 +1269,10 @@ Eine Animationsdatei mit 5 Bildern zu je 32x32 muss 160x32 groß sein.</translat
         <source>Hue Intensity</source>
         <translation>Tönungsstärke</translation>
     </message>
+    <message>
+        <source>Configure %1 Colors</source>
+        <translation>Farben für %1 einstellen</translation>
+    </message>
 </context>
 <context>
     <name>CLabelReferencePage</name>
@@ -1473,6 +1552,14 @@ Wenn Sie dies ausschalten, sehen manche Schriften nicht so aus, wie sie sollten.
     <message>
         <source>greyed on its page</source>
         <translation>auf seiner Seite ausgegraut</translation>
+    </message>
+    <message>
+        <source>Reset Page</source>
+        <translation>Seite zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 is off: nothing on this page is written.</source>
+        <translation>%1 ist aus: von dieser Seite wird nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2299,21 @@ Beispiel: Eine untere Leiste nur mit Schrift und eine seitliche Leiste mit Symbo
     <message>
         <source>&amp;Update</source>
         <translation>&amp;Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>ControlBinder</name>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Reset To Default (&quot;%1&quot;)</source>
+        <translation>Auf Voreinstellung zurücksetzen („%1“)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "widgets/CChangeMark.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -31,7 +32,7 @@ CChangeMark::~CChangeMark() {
 }
 
 QString CChangeMark::Description() {
-    return QStringLiteral("changed from the default");
+    return QCoreApplication::translate("CChangeMark", "changed from the default");
 }
 
 void CChangeMark::SetOn(bool on) {
