@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FindTarget.h"
 #include "app/KeyHints.h"
 #include "document/ConfigFile.h"
 #include "document/FormSettings.h"
@@ -22,7 +23,7 @@ class CStateTabCtrl;
 
 // The main window: save path, module selector, the two tab sets of pages, preview, saving and the
 // quit check. Constructing it does all of the window's opening.
-class CConfigToolDlg : public QDialog, public HintSource {
+class CConfigToolDlg : public QDialog, public FindTarget {
     Q_OBJECT
   public:
     explicit CConfigToolDlg(QWidget* parent = nullptr);
@@ -65,12 +66,16 @@ class CConfigToolDlg : public QDialog, public HintSource {
     CStateTabCtrl* TaskbarTabs() const { return taskbarTabs_; }
 
     // The tab set of the pages that feed the text.
-    CStateTabCtrl* Tabs(TextSide side) const {
+    CStateTabCtrl* Tabs(TextSide side) const override {
         return side == TextSide::Label ? labelTabs_ : taskbarTabs_;
     }
 
     // The form as the pages last read it.
     const FormSettings& Form() const override { return form_; }
+    QWidget* TargetWindow() override { return this; }
+    unsigned ModuleTypeBit() const override { return ModuleBit(ModuleType); }
+    // A greyed label tab's tooltip: the module types that enable it.
+    QString ModulesNeeded(unsigned modules) const override;
     // The page of class P.
     template <class P>
     P* Page() const {
@@ -186,8 +191,6 @@ class CConfigToolDlg : public QDialog, public HintSource {
     void FillRecentMenu();
     void RememberForm(const QString& path);
     void OpenRecentForm(const QString& path);
-    // A greyed label tab's tooltip: the module types that enable it.
-    QString ModulesNeeded(unsigned modules) const;
 
     QMenu* recent_ = nullptr;
     bool stateRestored_ = false;

@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +20,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/CConfigToolDlg.h"
+#include "app/FindTarget.h"
 #include "pages/CPage.h"
 #include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
@@ -186,15 +185,16 @@ class FindResults : public QAbstractTableModel {
     mutable std::vector<bool> asked_;
 };
 
-CFindBar::CFindBar(CConfigToolDlg& window)
-    : QWidget(&window),
-      window_(window),
+CFindBar::CFindBar(FindTarget& window)
+    : QWidget(window.TargetWindow()),
+      target_(window),
+      window_(*window.TargetWindow()),
       find_(new QAction(tr("&Find Setting..."), this)),
       caption_(new QLabel(tr("Find Setting"), this)),
       field_(new QLineEdit(this)),
       count_(new QLabel(this)),
       close_(new QToolButton(this)),
-      list_(new QTreeView(&window)),
+      list_(new QTreeView(window.TargetWindow())),
       results_(new FindResults(this, index_, [this](std::size_t entry) { return WhyNot(entry); })),
       keys_(new QTimer(this)) {
     setObjectName(QStringLiteral("FindBar"));
@@ -275,12 +275,12 @@ CFindBar::~CFindBar() = default;
 std::vector<SearchPage> CFindBar::Pages() const {
     std::vector<SearchPage> pages;
     for (TextSide side : {TextSide::Label, TextSide::Taskbar}) {
-        CStateTabCtrl* tabs = window_.Tabs(side);
+        CStateTabCtrl* tabs = target_.Tabs(side);
         int tab = 0;
         for (const PageEntry& entry : PageRoster()) {
             if (entry.tabs != side) continue;
             auto* page = qobject_cast<CPage*>(tabs->Page(tab));
-            if (page && entry.part(window_.Form()))
+            if (page && entry.part(target_.Form()))
                 pages.push_back({side, tab, PageCaption(entry), page});
             ++tab;
         }
@@ -289,7 +289,7 @@ std::vector<SearchPage> CFindBar::Pages() const {
 }
 
 std::vector<FieldValue> CFindBar::KeySnapshot() const {
-    const FormSettings& form = window_.Form();
+    const FormSettings& form = target_.Form();
     std::vector<FieldValue> values;
     values.reserve(static_cast<std::size_t>(FieldCount()) + 3);
     for (int i = 0; i < FieldCount(); ++i) values.push_back(ValueOf(form, FieldId{i}));
@@ -304,7 +304,7 @@ void CFindBar::Open() {
     if (!isVisible() && now != field_) before_ = now;
     if (!isVisible()) {
         // The values as the controls hold them now; keys found for the same form stay.
-        window_.TextToAppend();
+        target_.TextToAppend();
         SettingIndex fresh(DeclaredSettings(Pages()));
         std::vector<FieldValue> snapshot = KeySnapshot();
         if (snapshot == keyedForm_ && fresh.size() == index_.size()) {
@@ -351,7 +351,7 @@ void CFindBar::FindKeys(bool all) {
             nextKey_ = 0;
             continue;
         }
-        index_.FindKey(nextKey_, window_, conditionsPass_);
+        index_.FindKey(nextKey_, target_, conditionsPass_);
         found = found || !index_[nextKey_].key.isEmpty() || !index_[nextKey_].keyNote.isEmpty();
         ++nextKey_;
     }
@@ -429,26 +429,17 @@ void CFindBar::Announce() {
 }
 
 QString CFindBar::TabWhy(const SettingEntry& entry) const {
-    CStateTabCtrl* tabs = window_.Tabs(entry.side);
+    CStateTabCtrl* tabs = target_.Tabs(entry.side);
     if (tabs->IsTabEnabled(entry.tab)) return {};
     unsigned modules = kLabelTypes;
     int tab = 0;
     for (const PageEntry& page : PageRoster())
         if (page.tabs == entry.side && tab++ == entry.tab) modules = page.modules;
     // The module types that enable the tab, named as the module list names them.
-    const unsigned type = ModuleBit(window_.ModuleType);
+    const unsigned type = target_.ModuleTypeBit();
     const bool byType = entry.side == TextSide::Label && modules != kLabelTypes &&
                         (type ? !(modules & type) : tabs->WhyDisabled(entry.tab).isEmpty());
-    if (byType) {
-        QStringList types;
-        if (auto* list = qobject_cast<QComboBox*>(window_.Control(1262)))
-            for (int i = 0; i < list->count(); ++i)
-                if (ModuleBit(list->itemText(i).toStdString()) & modules)
-                    types << list->itemText(i);
-        const QString last = types.isEmpty() ? QString() : types.takeLast();
-        return types.isEmpty() ? tr("needs %1").arg(last)
-                               : tr("needs %1 or %2").arg(types.join(", "), last);
-    }
+    if (byType) return target_.ModulesNeeded(modules);
     const QString why = tabs->WhyDisabled(entry.tab);
     return why.isEmpty() ? tr("its tab is greyed") : why;
 }
@@ -482,9 +473,9 @@ void CFindBar::ActivateRow(int row) {
         return;
     }
     // The other tab set, where the window shows this one; then the page and the control.
-    CStateTabCtrl* tabs = window_.Tabs(entry.side);
+    CStateTabCtrl* tabs = target_.Tabs(entry.side);
     CStateTabCtrl* other =
-        window_.Tabs(entry.side == TextSide::Label ? TextSide::Taskbar : TextSide::Label);
+        target_.Tabs(entry.side == TextSide::Label ? TextSide::Taskbar : TextSide::Label);
     if (!tabs->isVisible()) {
         other->hide();
         tabs->show();

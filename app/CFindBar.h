@@ -9,7 +9,7 @@
 #include "app/SettingSearch.h"
 #include "document/FormFields.h"
 
-class CConfigToolDlg;
+class FindTarget;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -29,7 +29,7 @@ class FindResults;
 class CFindBar : public QWidget {
     Q_OBJECT
   public:
-    explicit CFindBar(CConfigToolDlg& window);
+    explicit CFindBar(FindTarget& window);
     ~CFindBar() override;
 
     // Edit > Find Setting..., Ctrl+F.
@@ -60,7 +60,8 @@ class CFindBar : public QWidget {
     void FindKeys(bool all);
     void Announce();
 
-    CConfigToolDlg& window_;
+    FindTarget& target_;
+    QWidget& window_;  // the target's window
     QAction* find_;
     QLabel* caption_;
     QLineEdit* field_;

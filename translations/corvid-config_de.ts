@@ -608,14 +608,6 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>%1 Einstellungen</translation>
     </message>
     <message>
-        <source>needs %1</source>
-        <translation>erfordert %1</translation>
-    </message>
-    <message>
-        <source>needs %1 or %2</source>
-        <translation>erfordert %1 oder %2</translation>
-    </message>
-    <message>
         <source>its tab is greyed</source>
         <translation>sein Reiter ist ausgegraut</translation>
     </message>
