@@ -1,5 +1,6 @@
 #include "document/ConfigUpdate.h"
 
+#include "document/ConfigLines.h"
 #include "document/SystemFiles.h"
 
 namespace {
@@ -38,6 +39,12 @@ UpdatePlan PlanUpdate(const std::string& path, std::string_view label, std::stri
     plan.stamp = StampOf(path);
     std::uint64_t first = 1;
     std::string_view put = block;
+    // No stamp means a new file, unless a folder stands at the path (some systems stamp none).
+    if (!plan.stamp.exists &&
+        ReadFilePieces(path, 1, [](std::string_view) { return false; }).folder) {
+        plan.problem = config_read::ForEachFileLine(path, [](const config_read::Line&) {});
+        return plan;
+    }
     if (plan.stamp.exists) {
         OwnedLines owned = FindOwnedLinesInFile(path, label, taskbar);
         if (!owned.read) {
