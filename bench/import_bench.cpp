@@ -18,6 +18,7 @@
 #include "document/ConfigImport.h"
 #include "document/ConfigUpdate.h"
 #include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -44,6 +45,15 @@ std::string LabelBlock(const std::string& name) {
         form.labelRegions.RegionLines += "*" + name + "OnLeftClickRegion  0 " +
                                          std::to_string(i) + " 0 10 !about\r\n";
     return AssembleLabelText(form);
+}
+
+// The tool's own taskbar block, named name.
+std::string TaskbarBlock(const std::string& name) {
+    FormSettings form;
+    form.ModuleType = "Dockline";
+    form.ShowSaveTaskbar = 1;
+    form.taskMain.TaskbarName = name;
+    return AssembleTaskbarText(form);
 }
 
 // Labels one after another until the file has at least lines lines or size bytes.
@@ -106,8 +116,12 @@ void MeasureUpdate(const std::string& self, const std::string& folder) {
     const std::string base = folder + "/base.rc", work = folder + "/work.rc",
                       copy = folder + "/copy.rc";
     const std::vector<std::string> names = MakeFile(base, 0, std::size_t{100} << 20);
+    {
+        std::ofstream out(base, std::ios::binary | std::ios::app);
+        out << TaskbarBlock("Dock");
+    }
     const std::string middle = names[names.size() / 2];
-    std::vector<double> update, planning, writing, cpSync, cat;
+    std::vector<double> update, planning, writing, cpSync, cat, withTaskbar;
     for (int run = 0; run < 5; ++run) {
         fs::copy_file(base, work, fs::copy_options::overwrite_existing);
         sync();
@@ -122,6 +136,12 @@ void MeasureUpdate(const std::string& self, const std::string& folder) {
 
         fs::remove(copy);
         sync();
+        // The same label and a taskbar in one update: the lines are found by the full walk.
+        start = Clock::now();
+        const UpdatePlan both = PlanUpdate(work, middle, "Dock", LabelBlock(middle) + TaskbarBlock("Dock"));
+        if (!both.read) std::fprintf(stderr, "update with a taskbar failed\n");
+        withTaskbar.push_back(MsSince(start));
+
         start = Clock::now();
         RunMs({"cp", base, copy});
         Flush(copy);
@@ -146,6 +166,8 @@ void MeasureUpdate(const std::string& self, const std::string& folder) {
                 "floor (cat + writing) %.1f ms, ratio %.2f\n",
                 Median(planning), Median(cat), Median(writing), Median(cat) + Median(writing),
                 (Median(cat) + Median(writing)) / Median(cpSync));
+    std::printf("  finding the lines of the label and a taskbar (the full walk) %.1f ms\n",
+                Median(withTaskbar));
     std::printf("  peak memory %ld KB (process start %ld KB, the update added %ld KB, %.4f of the "
                 "file)%s\n",
                 after, before, after - before, (after - before) / sizeKb,

@@ -250,30 +250,41 @@ class FileSink : public ByteSink {
     // Appends size bytes of the file from at offset, which data holds too: copied inside the
     // kernel where it can (as cp does), which saves copying them through this process.
     bool CopyFrom(int from, off_t offset, const char* data, std::size_t size) {
+        const std::uint64_t copied = CopyInKernel(from, offset, size);
+        if (error_ != 0) return false;
+        return Write(data + copied, size - static_cast<std::size_t>(copied));
+    }
+
+    // Appends as many as it can of size bytes of the file from at offset inside the kernel,
+    // without reading them here, and gives how many: fewer where the system does not offer it
+    // (the rest is for the caller to read and write) or the file ended; on a failure to write,
+    // Error() is set.
+    std::uint64_t CopyInKernel(int from, off_t offset, std::uint64_t size) {
+        std::uint64_t copied = 0;
 #ifdef __linux__
-        while (kernelCopy_ && size > 0) {
-            off_t in = offset, out = written_;
-            const ssize_t n = ::copy_file_range(from, &in, fd_, &out, size, 0);
+        while (kernelCopy_ && copied < size) {
+            off_t in = offset + static_cast<off_t>(copied), out = written_;
+            const ssize_t n = ::copy_file_range(
+                from, &in, fd_, &out, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                          size - copied, std::uint64_t{1} << 30)),
+                0);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS &&
                 errno != EOPNOTSUPP && errno != EBADF) {
                 error_ = errno;
-                return false;
-            }
-            if (n <= 0) {  // not offered here, or the file got shorter: the bytes read are right
-                kernelCopy_ = false;
                 break;
             }
+            if (n < 0) kernelCopy_ = false;  // not offered here
+            if (n <= 0) break;               // or the file got shorter: reading tells
             Wrote(n);
-            data += n;
-            offset += n;
-            size -= static_cast<std::size_t>(n);
+            copied += static_cast<std::uint64_t>(n);
         }
 #else
         (void)from;
         (void)offset;
+        (void)size;
 #endif
-        return Write(data, size);
+        return copied;
     }
 
     int Error() const { return error_; }
@@ -577,16 +588,18 @@ FileStamp StampOf(const struct stat& st) {
 
 // Copies the bytes [from, to) of the file into sink.
 bool CopyRange(int fd, std::uint64_t from, std::uint64_t to, FileSink& sink, int& readError) {
-    std::vector<char> chunk(kReadChunk);
+    if (from < to) from += sink.CopyInKernel(fd, static_cast<off_t>(from), to - from);
+    if (sink.Error() != 0) return false;
+    std::vector<char> chunk;
     while (from < to) {
+        chunk.resize(kReadChunk);
         const ssize_t got = ReadAt(fd, chunk.data(), std::min<std::uint64_t>(chunk.size(), to - from),
                                    static_cast<off_t>(from));
         if (got <= 0) {
             readError = got < 0 ? errno : EIO;  // shorter than it was: it changed meanwhile
             return false;
         }
-        if (!sink.CopyFrom(fd, static_cast<off_t>(from), chunk.data(), static_cast<std::size_t>(got)))
-            return false;
+        if (!sink.Write(chunk.data(), static_cast<std::size_t>(got))) return false;
         from += static_cast<std::uint64_t>(got);
     }
     return true;

@@ -70,7 +70,8 @@ class Scanner {
         if (s.empty() || s.front() == ';') return;
         const std::string_view token = FirstToken(s);
         if (token.size() > kLongestKey) return;
-        const std::string low = Lowered(token);
+        KeyBuffer lowBuffer, keyBuffer;
+        const std::string_view low = LowerInto(token, lowBuffer);
         if (s.front() == '*') {
             const bool label = low == "*label";
             if (!label && low != "*dockline") return;
@@ -90,7 +91,8 @@ class Scanner {
         NameSet::Prefix found[16];
         const std::size_t n = starLabels_.Prefixes(s, found);
         for (std::size_t i = 0; i < n; ++i)
-            if (keys_.labelSuffixes.contains(Lowered(FirstToken(s.substr(found[i].length)))))
+            if (keys_.labelSuffixes.contains(
+                    LowerInto(FirstToken(s.substr(found[i].length)), keyBuffer)))
                 return;
         if (IsTaskbarKey(low)) return;
         const std::vector<std::size_t> names = Splits(low);
@@ -101,12 +103,12 @@ class Scanner {
                 return;
             }
         if (names.size() == 1) {
-            keyNames_.try_emplace(low.substr(0, names.front()),
+            keyNames_.try_emplace(std::string(low.substr(0, names.front())),
                                   Named{std::string(token.substr(0, names.front())), line.number,
-                                        low});
+                                        std::string(low)});
             return;
         }
-        pending_.try_emplace(low, Named{std::string(token), line.number, low});
+        pending_.try_emplace(std::string(low), Named{std::string(token), line.number, std::string(low)});
     }
 
     Scanned Finish() {
@@ -178,20 +180,19 @@ class Scanner {
         std::uint64_t line;
         std::string firstKey;  // lowered
         bool several = false;  // a second, different key was seen
-        void Count(const std::string& key) { several = several || key != firstKey; }
+        void Count(std::string_view key) { several = several || key != firstKey; }
     };
 
     // The lengths of the names a lowered key may start with, longest first: each leaves one of
     // the tool's label keys after it. The desktop module's keys are no label's.
-    std::vector<std::size_t> Splits(const std::string& low) const {
+    std::vector<std::size_t> Splits(std::string_view low) const {
         const std::string reversed(low.rbegin(), low.rend());
         NameSet::Prefix found[16];
         const std::size_t n = suffixes_.Prefixes(reversed, found);
         std::vector<std::size_t> lengths;
         for (std::size_t i = n; i-- > 0;) {
             if (found[i].length >= low.size()) continue;
-            const std::string_view name =
-                std::string_view(low).substr(0, low.size() - found[i].length);
+            const std::string_view name = low.substr(0, low.size() - found[i].length);
             if (std::any_of(keys_.desktopPrefixes.begin(), keys_.desktopPrefixes.end(),
                             [name](const std::string& p) { return name.starts_with(p); }))
                 continue;
@@ -206,7 +207,7 @@ class Scanner {
         NameSet::Prefix found[16];
         const std::size_t n = taskbars_.Prefixes(low, found);
         for (std::size_t i = 0; i < n; ++i)
-            if (keys_.taskbarSuffixes.contains(std::string(low.substr(found[i].length))))
+            if (keys_.taskbarSuffixes.contains(low.substr(found[i].length)))
                 return true;
         return false;
     }
@@ -215,8 +216,8 @@ class Scanner {
     NameSet suffixes_;  // the label keys, reversed
     NameSet starLabels_, taskbars_;
     std::vector<std::uint64_t> starLine_, taskbarLine_;  // 0: not named by a line
-    std::unordered_map<std::string, Named> keyNames_;    // names found by their keys, lowered
-    std::unordered_map<std::string, Named> pending_;     // keys waiting for a name, lowered
+    // names found by their keys, and keys waiting for a name, lowered
+    std::unordered_map<std::string, Named, ViewHash, std::equal_to<>> keyNames_, pending_;
 };
 
 Scanned Scan(const LineSource& source) {
@@ -1383,25 +1384,8 @@ void TakeOwned(const Walked& w, int labelIndex, int taskbarIndex, bool unnamed,
     result.lines.push_back({w.number, std::string(w.text)});
 }
 
-// Short keys looked up by a view, without building a string.
-struct ViewHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-using ViewSet = std::unordered_set<std::string, ViewHash, std::equal_to<>>;
-
 bool StartsNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-// text in ASCII lower case, in buffer; a line break, which no key holds, when longer than the
-// buffer (no key is that long).
-std::string_view LowerInto(std::string_view text, std::array<char, kLongestKey>& buffer) {
-    if (text.size() > buffer.size()) return "\n";
-    for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = Lower(text[i]);
-    return {buffer.data(), text.size()};
 }
 
 // The lines one label owns, in one pass over the file that keeps no name but the label's.
@@ -1434,13 +1418,12 @@ class OwnedFinder {
           label_(label),
           extensions_(std::move(extensions)),
           result_(result),
-          suffixes_(keys_.labelSuffixes.begin(), keys_.labelSuffixes.end()),
-          listSuffixes_(keys_.labelListSuffixes.begin(), keys_.labelListSuffixes.end()),
-          taskbarSuffixes_(keys_.taskbarSuffixes.begin(), keys_.taskbarSuffixes.end()),
-          fixed_(keys_.fixedKeys.begin(), keys_.fixedKeys.end()),
-          claimable_(keys_.claimableKeys.begin(), keys_.claimableKeys.end()),
-          desktop_(keys_.desktopKeys.begin(), keys_.desktopKeys.end()),
-          comments_(keys_.toolComments.begin(), keys_.toolComments.end()) {
+          suffixes_(keys_.labelSuffixes),
+          listSuffixes_(keys_.labelListSuffixes),
+          taskbarSuffixes_(keys_.taskbarSuffixes),
+          fixed_(keys_.fixedKeys),
+          claimable_(keys_.claimableKeys),
+          desktop_(keys_.desktopKeys) {
         for (const std::string& key : claimable_) {
             shortestClaimable_ = std::min(shortestClaimable_, key.size());
             longestClaimable_ = std::max(longestClaimable_, key.size());
@@ -1450,6 +1433,10 @@ class OwnedFinder {
             if (first >= 'a' && first <= 'z')
                 claimableStart_[static_cast<unsigned char>(first - 'a' + 'A')] = true;
         }
+        mayMatter_ = claimableStart_;
+        const char first = label_.empty() ? ';' : label_.front();
+        for (const char c : {' ', '\t', ';', '*', Lower(first), Upper(first)})
+            mayMatter_[static_cast<unsigned char>(c)] = true;
         docklines_.insert(Lowered(UnnamedTaskbar()));
         // Longest first, as a line's names are tried.
         std::sort(extensions_.begin(), extensions_.end(),
@@ -1463,6 +1450,12 @@ class OwnedFinder {
     // false: the answer depends on names elsewhere in the file.
     bool Take(const Line& line) {
         if (failed_) return false;
+        // Most lines, other names' keys, only end a run that waits.
+        if (!walker_ && !headerWaiting_ && !line.text.empty() &&
+            !mayMatter_[static_cast<unsigned char>(line.text.front())]) {
+            if (!waiting_.empty()) Settle();
+            return true;
+        }
         if (!(walker_ ? Active(line) : Quiet(line))) failed_ = true;
         return !failed_;
     }
@@ -1478,7 +1471,7 @@ class OwnedFinder {
         for (const std::string& s : unknownKeys_)
             for (const std::string& name : docklines_)
                 if (StartsNoCase(s, name)) {
-                    std::array<char, kLongestKey> buffer;
+                    KeyBuffer buffer;
                     const std::string_view key =
                         LowerInto(FirstToken(std::string_view(s).substr(name.size())), buffer);
                     if (taskbarSuffixes_.contains(key)) return false;
@@ -1546,7 +1539,7 @@ class OwnedFinder {
         if (HasLabelAt(s, 0)) return Activate(line);
         if (claimableStart_[static_cast<unsigned char>(s.front())]) {
             const std::string_view token = FirstToken(s);
-            std::array<char, kLongestKey> buffer;
+            KeyBuffer buffer;
             if (token.size() >= shortestClaimable_ && token.size() <= longestClaimable_ &&
                 claimable_.contains(LowerInto(token, buffer)))
                 return Wait(line);
@@ -1616,35 +1609,11 @@ class OwnedFinder {
     // where other names would.
     std::optional<LineClass> Classify(std::string_view line, bool& uncertain) {
         LineClass c;
-        std::size_t at = 0;
-        while (at < line.size() && IsBlank(line[at])) ++at;
-        c.keyAt = at;
-        if (at == line.size()) {
-            c.kind = Kind::Empty;
-            c.claimable = true;
-            return c;
-        }
+        std::string_view token;
+        if (ClassifyWithoutNames(line, keys_, c, token)) return c;
+        const std::size_t at = c.keyAt;
         const std::string_view s = line.substr(at);
-        if (s.front() == ';') {
-            const std::string_view t = TrimBlanks(s);
-            if (t == keys_.modulesHook) {
-                c.kind = Kind::ModulesHook;
-            } else if (t == keys_.taskbarStart) {
-                c.kind = Kind::TaskbarStart;
-            } else {
-                const bool tool = IsToolComment(t);
-                c.kind = tool ? Kind::ToolComment : Kind::OtherComment;
-                c.claimable = tool;
-            }
-            return c;
-        }
-        const std::string_view token = FirstToken(s);
-        c.keyEnd = at + token.size();
-        if (token.size() > kLongestKey) {
-            c.kind = Kind::Foreign;
-            return c;
-        }
-        std::array<char, kLongestKey> buffer;
+        KeyBuffer buffer;
         const std::string_view low = LowerInto(token, buffer);
         if (s.front() == '*') {
             if (low == "*label" || low == "*dockline") {
@@ -1685,14 +1654,14 @@ class OwnedFinder {
     // A line that starts with the label's name (after "*" for a list line).
     std::optional<LineClass> OwnLine(std::string_view line, LineClass c, std::size_t nameEnd,
                                      bool list, std::string_view low) {
-        const ViewSet& known = list ? listSuffixes_ : suffixes_;
+        const KeySet& known = list ? listSuffixes_ : suffixes_;
         const auto keyAfter = [&](std::size_t from, std::size_t& end) {
             end = from;
             while (end < line.size() && !IsBlank(line[end])) ++end;
             return line.substr(from, end - from);
         };
         std::size_t keyEnd = 0;
-        std::array<char, kLongestKey> buffer;
+        KeyBuffer buffer;
         const bool isKnown = known.contains(LowerInto(keyAfter(nameEnd, keyEnd), buffer));
         if (!list && !NoLongerName(low, isKnown)) return std::nullopt;
         // A longer label's line, when one of the tool's keys follows its name.
@@ -1780,14 +1749,7 @@ class OwnedFinder {
                            [name](const std::string& e) { return EqualNoCase(e, name); });
     }
 
-    bool IsToolComment(std::string_view t) const {
-        if (comments_.contains(t)) return true;
-        for (const auto& [before, after] : keys_.commentShapes)
-            if (t.size() > before.size() + after.size() && t.starts_with(before) &&
-                t.ends_with(after))
-                return true;
-        return false;
-    }
+    bool IsToolComment(std::string_view t) const { return config_read::IsToolComment(t, keys_); }
 
     // Below the full walk's queue limits (BlockWalker::kQueueLines, kQueueBytes).
     static constexpr std::size_t kMostWaiting = 4000;
@@ -1801,9 +1763,10 @@ class OwnedFinder {
     std::vector<std::string> extensions_;
     std::vector<std::string> newExtensions_;
     OwnedLines& result_;
-    ViewSet suffixes_, listSuffixes_, taskbarSuffixes_, fixed_, claimable_, desktop_, comments_;
+    const KeySet &suffixes_, &listSuffixes_, &taskbarSuffixes_, &fixed_, &claimable_, &desktop_;
     std::size_t shortestClaimable_ = SIZE_MAX, longestClaimable_ = 0;
     std::array<bool, 256> claimableStart_{};  // the bytes a switch can start with
+    std::array<bool, 256> mayMatter_{};  // the first bytes of lines Quiet looks at more closely
     std::optional<BlockWalker> walker_;
     std::vector<Line> waiting_;  // their texts one after another in waitingText_
     std::string waitingText_;

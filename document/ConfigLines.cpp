@@ -113,6 +113,12 @@ std::string Lowered(std::string_view text) {
     return out;
 }
 
+std::string_view LowerInto(std::string_view text, KeyBuffer& buffer) {
+    if (text.size() > buffer.size()) return "\n";
+    for (std::size_t i = 0; i < text.size(); ++i) buffer[i] = Lower(text[i]);
+    return {buffer.data(), text.size()};
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -672,46 +678,62 @@ std::string_view Classifier::Title(std::string_view line) {
     return SectionTitle(line);
 }
 
-LineClass Classifier::Classify(std::string_view line) const {
-    LineClass c;
+bool IsToolComment(std::string_view trimmed, const ToolKeys& keys) {
+    if (keys.toolComments.contains(trimmed)) return true;
+    for (const auto& [before, after] : keys.commentShapes)
+        if (trimmed.size() > before.size() + after.size() && trimmed.starts_with(before) &&
+            trimmed.ends_with(after))
+            return true;
+    return false;
+}
+
+bool ClassifyWithoutNames(std::string_view line, const ToolKeys& keys, LineClass& c,
+                          std::string_view& key) {
+    c = LineClass{};
     std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at])) ++at;
     c.keyAt = at;
     if (at == line.size()) {
         c.kind = Kind::Empty;
         c.claimable = true;
-        return c;
+        return true;
     }
     const std::string_view s = line.substr(at);
     if (s.front() == ';') {
         const std::string_view t = TrimBlanks(s);
-        if (t == keys_.modulesHook) {
+        if (t == keys.modulesHook) {
             c.kind = Kind::ModulesHook;
-        } else if (t == keys_.taskbarStart) {
+        } else if (t == keys.taskbarStart) {
             c.kind = Kind::TaskbarStart;
         } else {
-            bool tool = keys_.toolComments.contains(std::string(t));
-            for (const auto& [before, after] : keys_.commentShapes)
-                if (!tool && t.size() > before.size() + after.size() && t.starts_with(before) &&
-                    t.ends_with(after))
-                    tool = true;
+            const bool tool = IsToolComment(t, keys);
             c.kind = tool ? Kind::ToolComment : Kind::OtherComment;
             c.claimable = tool;
         }
-        return c;
+        return true;
     }
-    const std::string_view token = FirstToken(s);
-    c.keyEnd = at + token.size();
-    if (token.size() > kLongestKey) {
+    key = FirstToken(s);
+    c.keyEnd = at + key.size();
+    if (key.size() > kLongestKey) {
         c.kind = Kind::Foreign;
-        return c;
+        return true;
     }
-    const std::string low = Lowered(token);
+    return false;
+}
+
+LineClass Classifier::Classify(std::string_view line) const {
+    LineClass c;
+    std::string_view token;
+    if (ClassifyWithoutNames(line, keys_, c, token)) return c;
+    const std::size_t at = c.keyAt;
+    const std::string_view s = line.substr(at);
+    KeyBuffer lowBuffer, suffixBuffer;
+    const std::string_view low = LowerInto(token, lowBuffer);
     const auto suffixAfter = [&](std::size_t nameEnd, std::size_t& keyEnd) {
         std::size_t end = nameEnd;
         while (end < line.size() && !IsBlank(line[end])) ++end;
         keyEnd = end;
-        return Lowered(line.substr(nameEnd, end - nameEnd));
+        return LowerInto(line.substr(nameEnd, end - nameEnd), suffixBuffer);
     };
     NameSet::Prefix found[16];
     if (s.front() == '*') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,14 @@ inline bool IsBlank(char c) {
 inline char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+inline char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string Lowered(std::string_view text);
+// text in ASCII lower case, in buffer, without building a string; a line break, which no key
+// holds, when longer than kLongestKey.
+using KeyBuffer = std::array<char, kLongestKey>;
+std::string_view LowerInto(std::string_view text, KeyBuffer& buffer);
 bool EqualNoCase(std::string_view a, std::string_view b);
 std::string_view SkipBlanks(std::string_view text);
 std::string_view TrimBlanks(std::string_view text);
@@ -145,16 +153,25 @@ struct ListShape {
     std::string section;  // title of the section the list is written in ("Modules Hook", ...)
 };
 
+// Strings looked up by a view as well, without building a string.
+struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using KeySet = std::unordered_set<std::string, ViewHash, std::equal_to<>>;
+
 struct ToolKeys {
-    std::unordered_set<std::string> labelSuffixes;      // after the label name: "x", "fontcolor"
-    std::unordered_set<std::string> labelListSuffixes;  // after "*" and the name: "modulehook"
-    std::unordered_set<std::string> desktopKeys;        // "plinthx", "tesseldesktopx"
-    std::vector<std::string> desktopPrefixes;           // "plinth", "tesseldesktop"
-    std::unordered_set<std::string> fixedKeys;          // "include", "tesseluseshortcut2", ...
-    std::unordered_set<std::string> claimableKeys;      // fixed keys written before ";Modules Hook"
-    std::unordered_set<std::string> taskbarSuffixes;    // after the taskbar name, "" included
-    std::string unnamedRemoveKey;                       // "plinth": remove lines without a name
-    std::unordered_set<std::string> toolComments;       // the tool's comment lines, exactly
+    KeySet labelSuffixes;                // after the label name: "x", "fontcolor"
+    KeySet labelListSuffixes;            // after "*" and the name: "modulehook"
+    KeySet desktopKeys;                  // "plinthx", "tesseldesktopx"
+    std::vector<std::string> desktopPrefixes;  // "plinth", "tesseldesktop"
+    KeySet fixedKeys;                    // "include", "tesseluseshortcut2", ...
+    KeySet claimableKeys;                // fixed keys written before ";Modules Hook"
+    KeySet taskbarSuffixes;              // after the taskbar name, "" included
+    std::string unnamedRemoveKey;        // "plinth": remove lines without a name
+    KeySet toolComments;                 // the tool's comment lines, exactly
     std::vector<std::pair<std::string, std::string>> commentShapes;  // with a value between
     std::string modulesHook;                                         // ";Modules Hook"
     std::string taskbarStart;  // the taskbar text's first line
@@ -163,7 +180,7 @@ struct ToolKeys {
     std::vector<std::vector<std::string>> fieldKeys;
     std::vector<ListShape> lists;
     // List-shaped lines that check boxes write ("*@modulehook" + "\x1f" + "!ClockWorkHook").
-    std::unordered_set<std::string> boxListLines;
+    KeySet boxListLines;
     // Values a writer leaves out besides a field's default.
     std::vector<std::string> omittedValues;
     FieldId labelName, taskbarName;
@@ -202,6 +219,15 @@ struct LineClass {
     std::size_t nameEnd = 0;  // LabelLine, TaskbarLine: where the name ends
     std::size_t keyEnd = 0;   // the first byte after the key
 };
+
+// Whether a comment line, its blanks trimmed, is one the tool writes.
+bool IsToolComment(std::string_view trimmed, const ToolKeys& keys);
+
+// The first step of telling what a line is, which needs no names: an empty line, a comment, a key
+// too long to be one the tool writes. Gives true when that decided it (in c); else c has keyAt
+// and keyEnd, and key the line's first word.
+bool ClassifyWithoutNames(std::string_view line, const ToolKeys& keys, LineClass& c,
+                          std::string_view& key);
 
 class Classifier {
   public:
