@@ -1450,14 +1450,23 @@ class OwnedFinder {
     // false: the answer depends on names elsewhere in the file.
     bool Take(const Line& line) {
         if (failed_) return false;
-        // Most lines, other names' keys, only end a run that waits.
-        if (!walker_ && !headerWaiting_ && !line.text.empty() &&
-            !mayMatter_[static_cast<unsigned char>(line.text.front())]) {
-            if (!waiting_.empty()) Settle();
-            return true;
-        }
         if (!(walker_ ? Active(line) : Quiet(line))) failed_ = true;
         return !failed_;
+    }
+
+    // Whether Take would do nothing with the line: no stretch goes on and no run waits, and the
+    // line neither starts a stretch, nor may join one, nor names a label or a taskbar. Most lines,
+    // the keys of other names, go by so.
+    bool GoesBy(std::string_view text) const {
+        if (failed_) return true;
+        if (walker_ || headerWaiting_ || !waiting_.empty() || text.empty()) return false;
+        const char first = text.front();
+        if (!mayMatter_[static_cast<unsigned char>(first)]) return true;
+        if (first == '*')
+            return !HasLabelAt(text, 1) && !WordIs(text, "*label") && !WordIs(text, "*dockline");
+        if (IsBlank(first) || first == ';' || claimableStart_[static_cast<unsigned char>(first)])
+            return false;
+        return !HasLabelAt(text, 0);
     }
 
     bool Finish() {
@@ -1766,7 +1775,7 @@ class OwnedFinder {
     const KeySet &suffixes_, &listSuffixes_, &taskbarSuffixes_, &fixed_, &claimable_, &desktop_;
     std::size_t shortestClaimable_ = SIZE_MAX, longestClaimable_ = 0;
     std::array<bool, 256> claimableStart_{};  // the bytes a switch can start with
-    std::array<bool, 256> mayMatter_{};  // the first bytes of lines Quiet looks at more closely
+    std::array<bool, 256> mayMatter_{};  // the first bytes of the lines GoesBy looks at closely
     std::optional<BlockWalker> walker_;
     std::vector<Line> waiting_;  // their texts one after another in waitingText_
     std::string waitingText_;
@@ -1804,12 +1813,30 @@ OwnedLines FindOwnedByNames(const LineSource& source, std::string_view label,
 // None when the names elsewhere may change the answer.
 // A "*Label" line that names a longer name starting with the label's makes the pass start again,
 // once, knowing that name from the start.
-std::optional<OwnedLines> FindOwnedInOnePass(const LineSource& source, std::string_view label) {
+// What the one pass reads: its lines go to the finder, which may let most of them go by unseen.
+struct FinderLines {
+    OwnedFinder& finder;
+    void operator()(const Line& line) { finder.Take(line); }
+    bool GoesBy(std::string_view text) const { return finder.GoesBy(text); }
+};
+// Reads every line into the finder; the problem when the lines cannot be read.
+using OnePassSource = std::function<std::string(FinderLines&)>;
+
+OnePassSource OnePassText(std::string_view text) {
+    return [text](FinderLines& lines) { return ForEachTextLineOf(text, lines); };
+}
+
+OnePassSource OnePassFile(const std::string& path) {
+    return [path](FinderLines& lines) { return ForEachFileLineOf(path, lines); };
+}
+
+std::optional<OwnedLines> FindOwnedInOnePass(const OnePassSource& source, std::string_view label) {
     std::vector<std::string> extensions;
     for (int pass = 0; pass < 2; ++pass) {
         OwnedLines result;
         OwnedFinder finder(label, extensions, result);
-        const std::string problem = source([&finder](const Line& line) { finder.Take(line); });
+        FinderLines lines{finder};
+        const std::string problem = source(lines);
         if (!problem.empty()) {
             result = {};
             result.problem = problem;
@@ -1826,10 +1853,11 @@ std::optional<OwnedLines> FindOwnedInOnePass(const LineSource& source, std::stri
     return std::nullopt;
 }
 
-OwnedLines FindOwned(const LineSource& source, std::string_view label, std::string_view taskbar) {
+OwnedLines FindOwned(const LineSource& source, const OnePassSource& onePass,
+                     std::string_view label, std::string_view taskbar) {
     // One label alone: in one pass when the names elsewhere change nothing.
     if (!label.empty() && taskbar.empty())
-        if (std::optional<OwnedLines> found = FindOwnedInOnePass(source, label))
+        if (std::optional<OwnedLines> found = FindOwnedInOnePass(onePass, label))
             return std::move(*found);
     return FindOwnedByNames(source, label, taskbar);
 }
@@ -1854,12 +1882,12 @@ ImportResult ImportLabelFromFile(const std::string& path, std::string_view label
 }
 
 OwnedLines FindOwnedLines(std::string_view text, std::string_view label, std::string_view taskbar) {
-    return FindOwned(TextSource(text), label, taskbar);
+    return FindOwned(TextSource(text), OnePassText(text), label, taskbar);
 }
 
 OwnedLines FindOwnedLinesInFile(const std::string& path, std::string_view label,
                                 std::string_view taskbar) {
-    return FindOwned(FileSource(path), label, taskbar);
+    return FindOwned(FileSource(path), OnePassFile(path), label, taskbar);
 }
 
 namespace config_read {
@@ -1870,7 +1898,7 @@ OwnedLines FindOwnedLinesByNames(std::string_view text, std::string_view label,
 }
 
 std::optional<OwnedLines> FindOwnedLinesInOnePass(std::string_view text, std::string_view label) {
-    return FindOwnedInOnePass(TextSource(text), label);
+    return FindOwnedInOnePass(OnePassText(text), label);
 }
 
 }  // namespace config_read

@@ -18,56 +18,6 @@ namespace config_read {
 
 // ---- Lines -------------------------------------------------------------------------------------
 
-void LineSplitter::Emit(std::string_view text, std::uint64_t size, bool cut) {
-    Line line;
-    line.number = ++number_;
-    line.offset = offset_;
-    line.size = size;
-    line.text = text.substr(0, kLineKept);
-    line.cut = cut || text.size() > kLineKept;
-    offset_ += size;
-    each_(line);
-}
-
-void LineSplitter::Feed(std::string_view piece) {
-    while (!piece.empty()) {
-        const std::size_t lf = piece.find('\n');
-        const std::string_view head =
-            piece.substr(0, lf == std::string_view::npos ? piece.size() : lf);
-        if (lf != std::string_view::npos && partialSize_ == 0) {
-            // The whole line is in this piece: no copy.
-            const bool cr = !head.empty() && head.back() == '\r';
-            Emit(head.substr(0, head.size() - (cr ? 1 : 0)), lf + 1, false);
-            piece.remove_prefix(lf + 1);
-            continue;
-        }
-        // Kept up to the limit and one byte more, so that a CR before the LF can still be seen.
-        const std::size_t room =
-            kLineKept + 1 > partial_.size() ? kLineKept + 1 - partial_.size() : 0;
-        partial_.append(head.substr(0, room));
-        if (head.size() > room) partialCut_ = true;
-        if (partialCut_ && !head.empty()) partial_.back() = head.back();  // the last byte seen
-        partialSize_ += head.size();
-        if (lf == std::string_view::npos) return;
-        std::string_view text = partial_;
-        const bool cr = !text.empty() && text.back() == '\r';
-        if (cr) text.remove_suffix(1);
-        Emit(text, partialSize_ + 1, partialCut_);
-        partial_.clear();
-        partialSize_ = 0;
-        partialCut_ = false;
-        piece.remove_prefix(lf + 1);
-    }
-}
-
-void LineSplitter::Finish() {
-    if (partialSize_ == 0) return;
-    Emit(partial_, partialSize_, partialCut_);
-    partial_.clear();
-    partialSize_ = 0;
-    partialCut_ = false;
-}
-
 void ForEachLine(std::string_view text, const std::function<void(const Line&)>& each) {
     Line line;
     std::uint64_t offset = 0;
@@ -88,21 +38,7 @@ void ForEachLine(std::string_view text, const std::function<void(const Line&)>& 
 }
 
 std::string ForEachFileLine(const std::string& path, const std::function<void(const Line&)>& each) {
-    LineSplitter splitter(each);
-    bool nul = false;
-    const FilePieces pieces = ReadFilePieces(path, kPieceSize, [&](std::string_view piece) {
-        if (std::memchr(piece.data(), '\0', piece.size()) != nullptr) {
-            nul = true;
-            return false;
-        }
-        splitter.Feed(piece);
-        return true;
-    });
-    if (!pieces.read)
-        return pieces.folder ? "The file cannot be opened: It is a folder" : pieces.reason;
-    if (nul) return std::string(kNotText);
-    splitter.Finish();
-    return {};
+    return ForEachFileLineOf(path, each);
 }
 
 // ---- Small text helpers ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/FormFields.h"
+#include "document/SystemFiles.h"
 
 // The pieces under ConfigImport: the lines of a text or a file, what the tool's writers write
 // (learnt from the writers once, not listed by hand), and what a line of a configuration file is:
@@ -37,16 +38,20 @@ inline constexpr std::size_t kLongestKey = 1024;
 inline constexpr std::size_t kPieceSize = 1u << 20;
 
 // Cuts text handed to it in pieces into lines; memory stays at one line (at most kLineKept).
-class LineSplitter {
+// Each takes the lines: each(line). Where it has each.GoesBy(text), a line that lies whole in its
+// piece and for which that gives true goes by without being handed on (it is counted all the
+// same), which saves a reader that looks at few lines the cost of the others.
+template <typename Each>
+class BasicLineSplitter {
   public:
-    explicit LineSplitter(std::function<void(const Line&)> each) : each_(std::move(each)) {}
+    explicit BasicLineSplitter(Each each) : each_(std::forward<Each>(each)) {}
     void Feed(std::string_view piece);
     void Finish();
 
   private:
     void Emit(std::string_view text, std::uint64_t size, bool cut);
 
-    std::function<void(const Line&)> each_;
+    Each each_;
     std::string partial_;
     std::uint64_t partialSize_ = 0;
     bool partialCut_ = false;
@@ -54,11 +59,18 @@ class LineSplitter {
     std::uint64_t offset_ = 0;
 };
 
+using LineSplitter = BasicLineSplitter<std::function<void(const Line&)>>;
+
 void ForEachLine(std::string_view text, const std::function<void(const Line&)>& each);
 
 // Every line of the file at path, in order. Empty when read; else the problem, as ConfigOverview
 // words it ("The file cannot be opened: ...", "The file is not text: it holds NUL bytes").
 std::string ForEachFileLine(const std::string& path, const std::function<void(const Line&)>& each);
+// The same, with each's GoesBy (see BasicLineSplitter); the lines of a text too.
+template <typename Each>
+std::string ForEachFileLineOf(const std::string& path, Each& each);
+template <typename Each>
+std::string ForEachTextLineOf(std::string_view text, Each& each);
 
 inline constexpr std::string_view kNotText = "The file is not text: it holds NUL bytes";
 
@@ -245,5 +257,97 @@ class Classifier {
     const NameSet& labels_;
     const NameSet& taskbars_;
 };
+
+// ---- Line splitting, defined here as a template -------------------------------------------------
+
+template <typename Each>
+void BasicLineSplitter<Each>::Emit(std::string_view text, std::uint64_t size, bool cut) {
+    Line line;
+    line.number = ++number_;
+    line.offset = offset_;
+    line.size = size;
+    line.text = text.substr(0, kLineKept);
+    line.cut = cut || text.size() > kLineKept;
+    offset_ += size;
+    each_(line);
+}
+
+template <typename Each>
+void BasicLineSplitter<Each>::Feed(std::string_view piece) {
+    while (!piece.empty()) {
+        const std::size_t lf = piece.find('\n');
+        const std::string_view head =
+            piece.substr(0, lf == std::string_view::npos ? piece.size() : lf);
+        if (lf != std::string_view::npos && partialSize_ == 0) {
+            // The whole line is in this piece: no copy.
+            const bool cr = !head.empty() && head.back() == '\r';
+            const std::string_view text = head.substr(0, head.size() - (cr ? 1 : 0));
+            if constexpr (requires { each_.GoesBy(text); }) {
+                if (each_.GoesBy(text)) {
+                    ++number_;
+                    offset_ += lf + 1;
+                    piece.remove_prefix(lf + 1);
+                    continue;
+                }
+            }
+            Emit(text, lf + 1, false);
+            piece.remove_prefix(lf + 1);
+            continue;
+        }
+        // Kept up to the limit and one byte more, so that a CR before the LF can still be seen.
+        const std::size_t room =
+            kLineKept + 1 > partial_.size() ? kLineKept + 1 - partial_.size() : 0;
+        partial_.append(head.substr(0, room));
+        if (head.size() > room) partialCut_ = true;
+        if (partialCut_ && !head.empty()) partial_.back() = head.back();  // the last byte seen
+        partialSize_ += head.size();
+        if (lf == std::string_view::npos) return;
+        std::string_view text = partial_;
+        const bool cr = !text.empty() && text.back() == '\r';
+        if (cr) text.remove_suffix(1);
+        Emit(text, partialSize_ + 1, partialCut_);
+        partial_.clear();
+        partialSize_ = 0;
+        partialCut_ = false;
+        piece.remove_prefix(lf + 1);
+    }
+}
+
+template <typename Each>
+void BasicLineSplitter<Each>::Finish() {
+    if (partialSize_ == 0) return;
+    Emit(partial_, partialSize_, partialCut_);
+    partial_.clear();
+    partialSize_ = 0;
+    partialCut_ = false;
+}
+
+template <typename Each>
+std::string ForEachFileLineOf(const std::string& path, Each& each) {
+    BasicLineSplitter<Each&> splitter(each);
+    bool nul = false;
+    const FilePieces pieces = ReadFilePieces(path, kPieceSize, [&](std::string_view piece) {
+        if (piece.find('\0') != std::string_view::npos) {
+            nul = true;
+            return false;
+        }
+        splitter.Feed(piece);
+        return true;
+    });
+    if (!pieces.read)
+        return pieces.folder ? "The file cannot be opened: It is a folder" : pieces.reason;
+    if (nul) return std::string(kNotText);
+    splitter.Finish();
+    return {};
+}
+
+template <typename Each>
+std::string ForEachTextLineOf(std::string_view text, Each& each) {
+    if (text.find('\0') != std::string_view::npos) return std::string(kNotText);
+    BasicLineSplitter<Each&> splitter(each);
+    splitter.Feed(text);
+    splitter.Finish();
+    return {};
+}
 
 }  // namespace config_read
