@@ -86,7 +86,7 @@ class Scanner {
                 lines[static_cast<std::size_t>(index)] = line.number;
             return;
         }
-        if (keys_.fixedKeys.contains(low) || keys_.desktopKeys.contains(low)) return;
+        if (keys_.IsFixed(low) || keys_.IsDesktop(low)) return;
         // A key of a label named by a "*Label" line needs no more thought.
         NameSet::Prefix found[16];
         const std::size_t n = starLabels_.Prefixes(s, found);
@@ -1421,9 +1421,7 @@ class OwnedFinder {
           suffixes_(keys_.labelSuffixes),
           listSuffixes_(keys_.labelListSuffixes),
           taskbarSuffixes_(keys_.taskbarSuffixes),
-          fixed_(keys_.fixedKeys),
-          claimable_(keys_.claimableKeys),
-          desktop_(keys_.desktopKeys) {
+          claimable_(keys_.claimableKeys) {
         for (const std::string& key : claimable_) {
             shortestClaimable_ = std::min(shortestClaimable_, key.size());
             longestClaimable_ = std::max(longestClaimable_, key.size());
@@ -1637,7 +1635,7 @@ class OwnedFinder {
                 c.owner = name.empty() ? -1 : label && EqualNoCase(name, label_) ? kOwn : kOther;
                 return c;
             }
-            if (fixed_.contains(low)) {
+            if (keys_.IsFixed(low)) {
                 c.kind = Kind::LabelScoped;
                 return c;
             }
@@ -1646,12 +1644,12 @@ class OwnedFinder {
             uncertain = true;
             return c;
         }
-        if (fixed_.contains(low)) {
+        if (keys_.IsFixed(low)) {
             c.kind = Kind::LabelScoped;
             c.claimable = claimable_.contains(low);
             return c;
         }
-        if (desktop_.contains(low)) {
+        if (keys_.IsDesktop(low)) {
             c.kind = Kind::LabelScoped;
             return c;
         }
@@ -1772,7 +1770,7 @@ class OwnedFinder {
     std::vector<std::string> extensions_;
     std::vector<std::string> newExtensions_;
     OwnedLines& result_;
-    const KeySet &suffixes_, &listSuffixes_, &taskbarSuffixes_, &fixed_, &claimable_, &desktop_;
+    const KeySet &suffixes_, &listSuffixes_, &taskbarSuffixes_, &claimable_;
     std::size_t shortestClaimable_ = SIZE_MAX, longestClaimable_ = 0;
     std::array<bool, 256> claimableStart_{};  // the bytes a switch can start with
     std::array<bool, 256> mayMatter_{};  // the first bytes of the lines GoesBy looks at closely

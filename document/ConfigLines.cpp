@@ -588,6 +588,9 @@ ToolKeys Learner::Learn() {
     k_.commentShapes.erase(std::unique(k_.commentShapes.begin(), k_.commentShapes.end()),
                            k_.commentShapes.end());
     k_.omittedValues = {std::string(kOmittedSolidBevelSize), std::string(kOmittedButtonDirection)};
+    for (const KeySet* keys : {&k_.fixedKeys, &k_.desktopKeys})
+        for (const std::string& key : *keys)
+            if (!key.empty()) k_.scopedStart[static_cast<unsigned char>(key.front())] = true;
     return k_;
 }
 
@@ -684,7 +687,7 @@ LineClass Classifier::Classify(std::string_view line) const {
             c.owner = (label ? labels_ : taskbars_).Find(name);
             return c;
         }
-        if (keys_.fixedKeys.contains(low)) {
+        if (keys_.IsFixed(low)) {
             c.kind = Kind::LabelScoped;
             return c;
         }
@@ -707,12 +710,12 @@ LineClass Classifier::Classify(std::string_view line) const {
         c.kind = Kind::Foreign;
         return c;
     }
-    if (keys_.fixedKeys.contains(low)) {
+    if (keys_.IsFixed(low)) {
         c.kind = Kind::LabelScoped;
         c.claimable = keys_.claimableKeys.contains(low);
         return c;
     }
-    if (keys_.desktopKeys.contains(low)) {
+    if (keys_.IsDesktop(low)) {
         c.kind = Kind::LabelScoped;
         return c;
     }

@@ -196,6 +196,18 @@ struct ToolKeys {
     // Values a writer leaves out besides a field's default.
     std::vector<std::string> omittedValues;
     FieldId labelName, taskbarName;
+    // The first bytes of the fixed and desktop keys: most keys start otherwise, and need no lookup.
+    std::array<bool, 256> scopedStart{};
+
+    // Whether low (a lowered key) is one of the fixed keys, or of the desktop keys.
+    bool IsFixed(std::string_view low) const {
+        return !low.empty() && scopedStart[static_cast<unsigned char>(low.front())] &&
+               fixedKeys.contains(low);
+    }
+    bool IsDesktop(std::string_view low) const {
+        return !low.empty() && scopedStart[static_cast<unsigned char>(low.front())] &&
+               desktopKeys.contains(low);
+    }
 };
 
 // Learnt once, from texts the writers build for a range of forms.
