@@ -4,11 +4,13 @@
 
 #include "app/CConfigToolDlg.h"
 #include "app/FileNames.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/AppResources.h"
 #include "widgets/Translations.h"
 
 CConfigApp::CConfigApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kToolName);
+    InstallAccessibleControls();
     // The tool keeps no settings of its own; Qt's dialogs would store their last folder, history
     // and custom colours in the user's settings. Give them a folder that goes with the process.
     if (dialogState_.isValid()) {

@@ -264,10 +264,9 @@ class FileSink : public ByteSink {
 #ifdef __linux__
         while (kernelCopy_ && copied < size) {
             off_t in = offset + static_cast<off_t>(copied), out = written_;
-            const ssize_t n = ::copy_file_range(
-                from, &in, fd_, &out, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                          size - copied, std::uint64_t{1} << 30)),
-                0);
+            const std::size_t most = static_cast<std::size_t>(
+                std::min<std::uint64_t>(size - copied, std::uint64_t{1} << 30));
+            const ssize_t n = ::copy_file_range(from, &in, fd_, &out, most, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS &&
                 errno != EOPNOTSUPP && errno != EBADF) {
@@ -590,10 +589,10 @@ FileStamp StampOf(const struct stat& st) {
 bool CopyRange(int fd, std::uint64_t from, std::uint64_t to, FileSink& sink, int& readError) {
     if (from < to) from += sink.CopyInKernel(fd, static_cast<off_t>(from), to - from);
     if (sink.Error() != 0) return false;
-    std::vector<char> chunk;
+    std::vector<char> chunk(from < to ? kReadChunk : 0);
     while (from < to) {
-        chunk.resize(kReadChunk);
-        const ssize_t got = ReadAt(fd, chunk.data(), std::min<std::uint64_t>(chunk.size(), to - from),
+        const ssize_t got = ReadAt(fd, chunk.data(),
+                                   std::min<std::uint64_t>(chunk.size(), to - from),
                                    static_cast<off_t>(from));
         if (got <= 0) {
             readError = got < 0 ? errno : EIO;  // shorter than it was: it changed meanwhile

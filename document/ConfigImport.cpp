@@ -98,17 +98,19 @@ class Scanner {
         const std::vector<std::size_t> names = Splits(low);
         if (names.empty()) return;
         for (std::size_t length : names)
-            if (const auto named = keyNames_.find(low.substr(0, length)); named != keyNames_.end()) {
+            if (const auto named = keyNames_.find(low.substr(0, length));
+                named != keyNames_.end()) {
                 named->second.Count(low);
                 return;
             }
         if (names.size() == 1) {
-            keyNames_.try_emplace(std::string(low.substr(0, names.front())),
-                                  Named{std::string(token.substr(0, names.front())), line.number,
-                                        std::string(low)});
+            keyNames_.try_emplace(
+                std::string(low.substr(0, names.front())),
+                Named{std::string(token.substr(0, names.front())), line.number, std::string(low)});
             return;
         }
-        pending_.try_emplace(std::string(low), Named{std::string(token), line.number, std::string(low)});
+        pending_.try_emplace(std::string(low),
+                             Named{std::string(token), line.number, std::string(low)});
     }
 
     Scanned Finish() {
@@ -207,8 +209,7 @@ class Scanner {
         NameSet::Prefix found[16];
         const std::size_t n = taskbars_.Prefixes(low, found);
         for (std::size_t i = 0; i < n; ++i)
-            if (keys_.taskbarSuffixes.contains(low.substr(found[i].length)))
-                return true;
+            if (keys_.taskbarSuffixes.contains(low.substr(found[i].length))) return true;
         return false;
     }
 

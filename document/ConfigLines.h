@@ -175,15 +175,15 @@ struct ViewHash {
 using KeySet = std::unordered_set<std::string, ViewHash, std::equal_to<>>;
 
 struct ToolKeys {
-    KeySet labelSuffixes;                // after the label name: "x", "fontcolor"
-    KeySet labelListSuffixes;            // after "*" and the name: "modulehook"
-    KeySet desktopKeys;                  // "plinthx", "tesseldesktopx"
+    KeySet labelSuffixes;                      // after the label name: "x", "fontcolor"
+    KeySet labelListSuffixes;                  // after "*" and the name: "modulehook"
+    KeySet desktopKeys;                        // "plinthx", "tesseldesktopx"
     std::vector<std::string> desktopPrefixes;  // "plinth", "tesseldesktop"
-    KeySet fixedKeys;                    // "include", "tesseluseshortcut2", ...
-    KeySet claimableKeys;                // fixed keys written before ";Modules Hook"
-    KeySet taskbarSuffixes;              // after the taskbar name, "" included
-    std::string unnamedRemoveKey;        // "plinth": remove lines without a name
-    KeySet toolComments;                 // the tool's comment lines, exactly
+    KeySet fixedKeys;                          // "include", "tesseluseshortcut2", ...
+    KeySet claimableKeys;                      // fixed keys written before ";Modules Hook"
+    KeySet taskbarSuffixes;                    // after the taskbar name, "" included
+    std::string unnamedRemoveKey;              // "plinth": remove lines without a name
+    KeySet toolComments;                       // the tool's comment lines, exactly
     std::vector<std::pair<std::string, std::string>> commentShapes;  // with a value between
     std::string modulesHook;                                         // ";Modules Hook"
     std::string taskbarStart;  // the taskbar text's first line

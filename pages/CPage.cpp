@@ -12,9 +12,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "widgets/AccessibleControls.h"
 #include "widgets/CComboBox.h"
 
 CPage::CPage(const char* className, QWidget* parent) : QWidget(parent), binder_(this) {
+    InstallAccessibleControls();
     setObjectName(QString::fromLatin1(className));
 }
 

@@ -9,7 +9,10 @@
 #include <QTabBar>
 #include <QWheelEvent>
 
-CStateTabCtrl::CStateTabCtrl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+#include "widgets/AccessibleControls.h"
+
+CStateTabCtrl::CStateTabCtrl(QWidget* parent)
+    : QWidget(parent), bar_((InstallAccessibleControls(), new QTabBar(this))) {
     bar_->setDrawBase(false);
     bar_->setExpanding(false);
     bar_->setUsesScrollButtons(true);
@@ -48,14 +51,18 @@ int CStateTabCtrl::InsertPage(QWidget* page, const QString& caption, int /*image
 
 void CStateTabCtrl::SetTabEnabled(int index, int enabled, const QString& why) {
     whyDisabled_.at(index) = enabled ? QString() : why;
+    const bool told =
+        bar_->tabToolTip(index) == whyDisabled_[index] && enabled_.at(index) == enabled;
     bar_->setTabToolTip(index, whyDisabled_[index]);
-    if (enabled_.at(index) == enabled) return;
-    enabled_[index] = enabled;
-    // A disabled caption is drawn in the grey of disabled text; an invalid colour means the
-    // style's.
-    bar_->setTabTextColor(
-        index, enabled ? QColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
-    bar_->update(bar_->tabRect(index));
+    if (enabled_[index] != enabled) {
+        enabled_[index] = enabled;
+        // A disabled caption is drawn in the grey of disabled text; an invalid colour means the
+        // style's.
+        bar_->setTabTextColor(
+            index, enabled ? QColor() : palette().color(QPalette::Disabled, QPalette::WindowText));
+        bar_->update(bar_->tabRect(index));
+    }
+    if (!told) NoteTabStateChanged(this, index);
 }
 
 int CStateTabCtrl::IsTabEnabled(int index) const {

@@ -4,6 +4,7 @@
 // its opening-size test also on a 1024x600 one (tests/app/CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -243,6 +244,34 @@ TEST_F(WindowHabitsTest, GreyedTabsAndWaitingPagesSayWhy) {
         gui::Click(w.page->Control(w.box));
         EXPECT_TRUE(note->isVisible());
     }
+}
+
+// A screen reader's user toggles a box with its action: what a click does follows, as for the
+// mouse and the Space key.
+TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClick) {
+    CConfigToolDlg window;
+    Show(window);
+    CPage* regions = window.Page<CLabelRegionsPage>();
+    const std::vector<CPage*> all = window.SidePages(TextSide::Label);
+    ASSERT_TRUE(window.LabelTabs()->SelectTab(
+        int(std::find(all.begin(), all.end(), regions) - all.begin())));
+    auto* note = regions->findChild<QLabel*>("ClearNote1058");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    QWidget* left = regions->Control(1040);  // On Left Click Region: Left, greyed while clear
+    EXPECT_FALSE(left->isEnabled());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(regions->Control(1058));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->role(), QAccessible::CheckBox);
+    EXPECT_EQ(box->text(QAccessible::Name), "Use Label Regions");
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box->state().checked);
+    EXPECT_TRUE(left->isEnabled());  // the page's click handler ran
+    EXPECT_FALSE(note->isVisible());
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_TRUE(note->isVisible());
 }
 
 // corvid-config theme.corvidform: the window opens with the form, or says why it cannot.

@@ -14,9 +14,9 @@ A control (push button, check box, radio button, combo box, edit field, spin box
   - another showing control of the same page has the same role and name, and no group title
     tells them apart (Qt labels a control in a titled group box by the title too, which a screen
     reader says on entering the group).
-A tab fails when it cannot be opened through its action under any module type tried. A greyed tab
-(one the window refuses to open) is skipped, with a note when it is announced as enabled all the
-same.
+A tab fails when it cannot be opened through its action under any module type tried, when it is
+greyed (the window refuses to open it) but announced as enabled or without a description that
+says why, or when it opens but is announced as disabled. A greyed tab is skipped otherwise.
 Exit status: 0 when all passed, 1 when something failed, 2 when the check could not run.
 """
 
@@ -61,7 +61,7 @@ BARE_PICKER = re.compile(
     r"(choose|pick|select|browse|search|open|change|set|edit)?\s*(colou?r|file|path|folder)?"
     r"\s*(\.\.\.|…)?", re.IGNORECASE)
 
-KEY_TAB, KEY_DOWN, KEY_UP, KEY_SPACE = 0xFF09, 0xFF54, 0xFF52, 0x20
+KEY_TAB, KEY_DOWN, KEY_UP = 0xFF09, 0xFF54, 0xFF52
 
 DEADLINE = time.monotonic() + float(os.environ.get("CHECK_SECONDS", "50"))
 
@@ -138,14 +138,10 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
-def press_space_on(acc):
-    """Focuses the check box or radio button and presses Space, as a keyboard user does. (Their
-    "Toggle" action changes the box without the click that the pages act on.)"""
-    if not act(acc, "SetFocus"):
-        return False
-    wait_for("the focus on " + acc.get_name(), lambda: (refresh(acc), has(acc, S.FOCUSED))[1], 2)
-    key(KEY_SPACE)
-    return True
+def toggle(acc):
+    """Toggles the check box or radio button with its own action, as a screen reader's user does;
+    what a click does must follow (the pages act on clicks)."""
+    return act(acc, "Toggle")
 
 
 def labels(acc, roles=(R.LABEL,)):
@@ -352,7 +348,7 @@ def walk_page(report, title, page):
         boxes = [c for c in reversed(controls[:index]) if c.get_role() == R.CHECK_BOX]
         while not has(radio, S.SENSITIVE) and len(switched) < 4:
             box = next((b for b in boxes if b not in switched and has(b, S.SENSITIVE)), None)
-            if box is None or not press_space_on(box):
+            if box is None or not toggle(box):
                 break
             switched.append(box)
             soon(lambda: (refresh(radio), has(radio, S.SENSITIVE))[1], 0.2)
@@ -360,7 +356,7 @@ def walk_page(report, title, page):
             report.skip(set_title, "greyed, also after switching %s" % (
                 ", ".join(repr(heard_name(b)) for b in switched) or "nothing"))
         else:
-            press_space_on(radio)
+            toggle(radio)
             if not soon(lambda: (refresh(radio), has(radio, S.CHECKED))[1], 1):
                 report.fail(set_title, "Space did not choose the radio button")
             now = controls_of(page)
@@ -369,9 +365,9 @@ def walk_page(report, title, page):
                 seen |= new
                 report.page(set_title, now, len(new))
             for first in chosen:
-                press_space_on(first)
+                toggle(first)
         for box in reversed(switched):
-            press_space_on(box)
+            toggle(box)
         refresh(page)
 
 
@@ -393,8 +389,13 @@ def check(window, report):
             announced = has(tab, S.ENABLED) and has(tab, S.SENSITIVE)
             page = open_tab(tabs, index)
             if page is None:
-                report.skip(title, "greyed under %s%s" % (
-                    module, ", but announced as enabled" if announced else ""))
+                why = tab.get_description()
+                if announced:
+                    report.fail(title, "greyed under %s, but announced as enabled" % module)
+                elif not why:
+                    report.fail(title, "greyed under %s without saying why" % module)
+                else:
+                    report.skip(title, "greyed under %s: %s" % (module, why))
                 continue
             if not announced:
                 report.fail(title, "opens under %s, but is announced as disabled" % module)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -79,6 +80,34 @@ TEST_F(TabControlTest, DisablingTheSelectedTabKeepsItUntilTheUserLeavesIt) {
     EXPECT_TRUE(tabs.SelectTab(1));
     EXPECT_TRUE(Shown(1));
     EXPECT_EQ(ShownCount(), 1);
+}
+
+TEST_F(TabControlTest, AssistiveToolsHearAGreyedTabAsUnavailableAndWhy) {
+    tabs.SetTabEnabled(2, 0, "needs Show Icon");
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs.TabBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->childCount(), 4);
+    QAccessibleInterface* greyed = bar->child(2);
+    QAccessibleInterface* other = bar->child(1);
+    EXPECT_EQ(greyed->role(), QAccessible::PageTab);
+    EXPECT_EQ(greyed->text(QAccessible::Name), "Two");
+    EXPECT_TRUE(greyed->state().disabled);
+    EXPECT_EQ(greyed->text(QAccessible::Description), "needs Show Icon");
+    EXPECT_TRUE(greyed->actionInterface()->actionNames().isEmpty());
+    EXPECT_FALSE(other->state().disabled);
+    EXPECT_EQ(bar->indexOfChild(greyed), 2);
+
+    // The Press action opens an enabled tab as a click does; a greyed one stays shut.
+    greyed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs.CurrentTab(), 0);
+    other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(tabs.CurrentTab(), 1);
+    EXPECT_TRUE(Shown(1));
+    EXPECT_TRUE(other->state().selected);
+
+    tabs.SetTabEnabled(2, 1);
+    EXPECT_FALSE(greyed->state().disabled);
+    EXPECT_EQ(greyed->text(QAccessible::Description), "");
 }
 
 TEST_F(TabControlTest, KeyboardSkipsDisabledTabsAndNeverLandsOnOne) {
