@@ -1623,19 +1623,14 @@ class OwnedFinder {
         const std::string_view s = line.substr(at);
         KeyBuffer buffer;
         const std::string_view low = LowerInto(token, buffer);
+        if (std::string_view name; ClassifyNameLine(low, s.substr(token.size()), c, name)) {
+            if (c.kind == Kind::Foreign) return c;
+            const bool label = c.kind == Kind::StarLabel;
+            if (!NoteName(label, name)) return std::nullopt;
+            c.owner = name.empty() ? -1 : label && EqualNoCase(name, label_) ? kOwn : kOther;
+            return c;
+        }
         if (s.front() == '*') {
-            if (low == "*label" || low == "*dockline") {
-                const std::string_view name = ValuePart(s.substr(token.size()));
-                if (name.size() > kLongestKey) {
-                    c.kind = Kind::Foreign;
-                    return c;
-                }
-                const bool label = low == "*label";
-                if (!NoteName(label, name)) return std::nullopt;
-                c.kind = label ? Kind::StarLabel : Kind::StarDockline;
-                c.owner = name.empty() ? -1 : label && EqualNoCase(name, label_) ? kOwn : kOther;
-                return c;
-            }
             if (keys_.IsFixed(low)) {
                 c.kind = Kind::LabelScoped;
                 return c;

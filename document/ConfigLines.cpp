@@ -660,6 +660,17 @@ bool ClassifyWithoutNames(std::string_view line, const ToolKeys& keys, LineClass
     return false;
 }
 
+bool ClassifyNameLine(std::string_view low, std::string_view afterKey, LineClass& c,
+                      std::string_view& name) {
+    const bool label = low == "*label";
+    if (!label && low != "*dockline") return false;
+    name = ValuePart(afterKey);
+    c.kind = name.size() > kLongestKey ? Kind::Foreign
+             : label                   ? Kind::StarLabel
+                                       : Kind::StarDockline;
+    return true;
+}
+
 LineClass Classifier::Classify(std::string_view line) const {
     LineClass c;
     std::string_view token;
@@ -675,18 +686,12 @@ LineClass Classifier::Classify(std::string_view line) const {
         return LowerInto(line.substr(nameEnd, end - nameEnd), suffixBuffer);
     };
     NameSet::Prefix found[16];
+    if (std::string_view name; ClassifyNameLine(low, s.substr(token.size()), c, name)) {
+        if (c.kind != Kind::Foreign)
+            c.owner = (c.kind == Kind::StarLabel ? labels_ : taskbars_).Find(name);
+        return c;
+    }
     if (s.front() == '*') {
-        if (low == "*label" || low == "*dockline") {
-            const std::string_view name = ValuePart(s.substr(token.size()));
-            if (name.size() > kLongestKey) {
-                c.kind = Kind::Foreign;
-                return c;
-            }
-            const bool label = low == "*label";
-            c.kind = label ? Kind::StarLabel : Kind::StarDockline;
-            c.owner = (label ? labels_ : taskbars_).Find(name);
-            return c;
-        }
         if (keys_.IsFixed(low)) {
             c.kind = Kind::LabelScoped;
             return c;

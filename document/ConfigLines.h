@@ -253,6 +253,12 @@ bool IsToolComment(std::string_view trimmed, const ToolKeys& keys);
 bool ClassifyWithoutNames(std::string_view line, const ToolKeys& keys, LineClass& c,
                           std::string_view& key);
 
+// A "*Label NAME" or "*Dockline NAME" line, told by its first word lowered (low) and the rest
+// after it: true with c.kind StarLabel or StarDockline and name set (or Foreign, when the name is
+// too long to be one); false for any other line. Whose name it is, is the caller's question.
+bool ClassifyNameLine(std::string_view low, std::string_view afterKey, LineClass& c,
+                      std::string_view& name);
+
 class Classifier {
   public:
     Classifier(const NameSet& labels, const NameSet& taskbars)
