@@ -50,6 +50,19 @@ class ConfigFileOpenUpdate : public ::testing::Test {
     }
     QLineEdit* NameBox() { return gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1006); }
 
+    // File > Update In Configuration File, Update in the view of the changes, OK in the message
+    // that follows: that message.
+    std::shared_ptr<gui::SeenDialog> UpdateAndConfirm() {
+        std::shared_ptr<gui::SeenDialog> done;
+        auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
+            done = gui::AnswerMessageBox(QMessageBox::Ok);
+            dialog->findChild<QPushButton*>("Update")->click();
+        });
+        window.findChild<QAction*>("UpdateInConfigFile")->trigger();
+        EXPECT_TRUE(update->answered && done && done->answered);
+        return done;
+    }
+
     // Opens the file and picks the label in the list of labels.
     void Open(int row) {
         auto chooser = gui::AnswerNextDialog([row](QWidget* dialog) {
@@ -92,13 +105,8 @@ TEST_F(ConfigFileOpenUpdate, TheChosenLabelFillsThePagesAndUpdatingReplacesOnlyI
         << shown.join('\n').toStdString();
     EXPECT_TRUE(shown.contains(R"(  25  DateY "")"));
 
-    std::shared_ptr<gui::SeenDialog> done;
-    auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
-        done = gui::AnswerMessageBox(QMessageBox::Ok);
-        dialog->findChild<QPushButton*>("Update")->click();
-    });
-    window.findChild<QAction*>("UpdateInConfigFile")->trigger();
-    ASSERT_TRUE(update->answered && done && done->answered);
+    const std::shared_ptr<gui::SeenDialog> done = UpdateAndConfirm();
+    ASSERT_TRUE(done && done->answered);
     EXPECT_EQ(done->text, "Settings Are Updated In " + path);
     EXPECT_EQ(Read(path), "; my theme\n" + Block("Clock", "1") + "Foreign 1\r\n" +
                               Block("Date", "42") + "ClockOwnKey 5\r\n; the end\n");
@@ -113,13 +121,8 @@ TEST_F(ConfigFileOpenUpdate, ALabelThatIsNotThereIsAppendedAndCancellingTheListC
 
     gui::Retype(gui::Control<QLineEdit>(&window, 1002), path);
     gui::Retype(NameBox(), "Weather");
-    std::shared_ptr<gui::SeenDialog> done;
-    auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
-        done = gui::AnswerMessageBox(QMessageBox::Ok);
-        dialog->findChild<QPushButton*>("Update")->click();
-    });
-    window.findChild<QAction*>("UpdateInConfigFile")->trigger();
-    ASSERT_TRUE(update->answered && done && done->answered);
+    const std::shared_ptr<gui::SeenDialog> done = UpdateAndConfirm();
+    ASSERT_TRUE(done && done->answered);
     // Appended as a save appends: the file's own lines end with CR LF now.
     EXPECT_EQ(Read(path), "; my theme\r\n" + Block("Clock", "1") + "Foreign 1\r\n" +
                               Block("Date", "2") + "ClockOwnKey 5\r\n; the end\r\n" +
@@ -155,13 +158,8 @@ TEST_F(ConfigFileOpenUpdate, UpdatingTheSecondOfThreeLabelsKeepsEveryOtherByte) 
     ASSERT_EQ(NameBox()->text(), "Date");
     gui::Retype(gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1007), "42");
 
-    std::shared_ptr<gui::SeenDialog> done;
-    auto update = gui::AnswerNextDialog([&](QWidget* dialog) {
-        done = gui::AnswerMessageBox(QMessageBox::Ok);
-        dialog->findChild<QPushButton*>("Update")->click();
-    });
-    window.findChild<QAction*>("UpdateInConfigFile")->trigger();
-    ASSERT_TRUE(update->answered && done && done->answered);
+    const std::shared_ptr<gui::SeenDialog> done = UpdateAndConfirm();
+    ASSERT_TRUE(done && done->answered);
     date.labelMain.X = "42";
     EXPECT_EQ(Read(path), before + AssembleLabelText(date) + AssembleTaskbarText(date) + after);
 }
