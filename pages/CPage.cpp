@@ -161,6 +161,10 @@ void CPage::EnableControl(int id, bool enable, const QString& why) {
         whyOff_.erase(id);
     else
         whyOff_[id] = why;
+    // A greyed control says why when the pointer rests on it, and to a screen reader, which reads
+    // the tooltip as the control's description.
+    if (QWidget* control = binder_.Control(id)) control->setToolTip(WhyOff(id));
+    if (QLabel* caption = binder_.CaptionOf(id)) caption->setToolTip(WhyOff(id));
 }
 
 QString CPage::WhyOff(int id) const {

@@ -247,8 +247,8 @@ TEST_F(WindowHabitsTest, GreyedTabsAndWaitingPagesSayWhy) {
 }
 
 // A screen reader's user toggles a box with its action: what a click does follows, as for the
-// mouse and the Space key.
-TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClick) {
+// mouse and the Space key; a greyed control tells why.
+TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClickAndGreyedControlsSayWhy) {
     CConfigToolDlg window;
     Show(window);
     CPage* regions = window.Page<CLabelRegionsPage>();
@@ -260,6 +260,10 @@ TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClick) {
     EXPECT_TRUE(note->isVisible());
     QWidget* left = regions->Control(1040);  // On Left Click Region: Left, greyed while clear
     EXPECT_FALSE(left->isEnabled());
+    // A greyed control says why, to the pointer and to a screen reader.
+    EXPECT_EQ(left->toolTip(), "needs Use Label Regions");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(left)->text(QAccessible::Description),
+              "needs Use Label Regions");
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(regions->Control(1058));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->role(), QAccessible::CheckBox);
@@ -267,6 +271,7 @@ TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClick) {
     box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(box->state().checked);
     EXPECT_TRUE(left->isEnabled());  // the page's click handler ran
+    EXPECT_EQ(left->toolTip(), "");
     EXPECT_FALSE(note->isVisible());
     box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(box->state().checked);
