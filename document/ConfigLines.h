@@ -59,8 +59,6 @@ class BasicLineSplitter {
     std::uint64_t offset_ = 0;
 };
 
-using LineSplitter = BasicLineSplitter<std::function<void(const Line&)>>;
-
 void ForEachLine(std::string_view text, const std::function<void(const Line&)>& each);
 
 // Every line of the file at path, in order. Empty when read; else the problem, as ConfigOverview
