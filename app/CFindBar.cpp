@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app/FindTarget.h"
+#include "document/FormFields.h"
 #include "pages/CPage.h"
 #include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"

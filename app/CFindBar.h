@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/SettingSearch.h"
-#include "document/FormFields.h"
+#include "document/FieldValue.h"
 
 class FindTarget;
 class QAction;

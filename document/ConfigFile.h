@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What became of a save into a file.
@@ -23,6 +24,24 @@ struct ConfigFileSave {
     std::string copy;
     bool interrupted = false;
 };
+
+// The answers a save gives, for the system's part of it.
+namespace save_result {
+inline ConfigFileSave Saved() {
+    ConfigFileSave save;
+    save.saved = true;
+    return save;
+}
+inline ConfigFileSave Refused(std::string reason) {
+    ConfigFileSave save;
+    save.reason = std::move(reason);
+    return save;
+}
+// "The file cannot be opened: Permission denied": the step and the system's own words.
+inline ConfigFileSave Failed(const std::string& step, const std::string& systemReason) {
+    return Refused(step + ": " + systemReason);
+}
+}  // namespace save_result
 
 // Rewrites the configuration file at path as its old content followed by block.
 //

@@ -39,20 +39,11 @@ std::atomic<void (*)(const std::string&)> beforeChangeCheck{nullptr};
 constexpr const char* kTemporaryPrefix = ".corvid-temp-";
 constexpr const char* kCopyPrefix = ".corvid-save-";
 
-ConfigFileSave Saved() {
-    ConfigFileSave save;
-    save.saved = true;
-    return save;
-}
-
-ConfigFileSave Refused(std::string reason) {
-    ConfigFileSave save;
-    save.reason = std::move(reason);
-    return save;
-}
+using save_result::Refused;
+using save_result::Saved;
 
 ConfigFileSave Failed(const std::string& step, int error) {
-    return Refused(step + ": " + std::strerror(error));
+    return save_result::Failed(step, std::strerror(error));
 }
 
 // Closes the descriptor when it goes out of scope, unless it was closed (and checked) already.

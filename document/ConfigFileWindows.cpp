@@ -69,20 +69,11 @@ std::string SystemMessage(DWORD error) {
     return Narrow(text);
 }
 
-ConfigFileSave Saved() {
-    ConfigFileSave save;
-    save.saved = true;
-    return save;
-}
-
-ConfigFileSave Refused(std::string reason) {
-    ConfigFileSave save;
-    save.reason = std::move(reason);
-    return save;
-}
+using save_result::Refused;
+using save_result::Saved;
 
 ConfigFileSave Failed(const std::string& step, DWORD error) {
-    return Refused(step + ": " + SystemMessage(error));
+    return save_result::Failed(step, SystemMessage(error));
 }
 
 class FileHandle {

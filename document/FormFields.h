@@ -1,11 +1,11 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "document/FieldValue.h"
 #include "document/FormSettings.h"
 
 // Every field of a form by its place in the VisitPages/VisitFields walk, state sets entered set by
@@ -13,15 +13,6 @@
 //
 // Functions that look into a form take it mutable only because the walk does; those that only
 // read never change it.
-
-// A check box's 0/1 or a text.
-using FieldValue = std::variant<int, std::string>;
-
-// The same field in every form.
-struct FieldId {
-    int index = 0;  // place in the walk, from 0 to FieldCount() - 1
-    auto operator<=>(const FieldId&) const = default;
-};
 
 int FieldCount();
 

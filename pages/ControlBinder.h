@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "document/FormFields.h"
+#include "document/FieldValue.h"
 
 class CChangeMark;
 class QCheckBox;

@@ -158,7 +158,7 @@ void VisitFields(StringLeftOut& s, F&& field) {
     CORVID_FIELD(Flag);
 }
 
-TEST(FormFieldsTest, CheckFindsAMemberLeftOutEvenInsidePadding) {
+TEST(FieldTableTest, CheckFindsAMemberLeftOutEvenInsidePadding) {
     std::string faults;
     SmallMemberLeftOut small;
     CheckListed(small, "small", faults);
@@ -175,7 +175,7 @@ TEST(FormFieldsTest, CheckFindsAMemberLeftOutEvenInsidePadding) {
         << faults;
 }
 
-TEST(FormFieldsTest, EveryMemberOfEveryPageAndStateSetIsListed) {
+TEST(FieldTableTest, EveryMemberOfEveryPageAndStateSetIsListed) {
     FormSettings form;
     std::string faults;
     CheckListed(form, "FormSettings", faults);
