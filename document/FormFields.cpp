@@ -8,16 +8,17 @@ namespace {
 template <class T>
 constexpr bool kLeaf = std::is_same_v<T, int> || std::is_same_v<T, std::string>;
 
-// leaf(member) for every check box and text of settings in walk order, each state set's in turn.
+// leaf(member, role) for every check box and text of settings in walk order, each state set's in
+// turn.
 // With path given, it holds the member's name after what it held while leaf runs.
 template <class S, class Leaf>
 void WalkLeaves(S& settings, std::string* path, Leaf& leaf) {
-    VisitFields(settings, [&](const char* name, auto& value) {
+    VisitFields(settings, [&](const char* name, auto& value, FieldRole role) {
         using T = std::remove_cvref_t<decltype(value)>;
         const std::size_t start = path ? path->size() : 0;
         if (path) *path += name;
         if constexpr (kLeaf<T>) {
-            leaf(value);
+            leaf(value, role);
         } else {
             const std::size_t named = path ? path->size() : 0;
             for (std::size_t i = 0; i < value.size(); ++i) {
@@ -34,6 +35,7 @@ struct Field {
     std::string path;
     int page;
     FieldValue byDefault;
+    const char* noLine;
 };
 
 struct Table {
@@ -50,7 +52,9 @@ const Table& Fields() {
             const int page = static_cast<int>(t.pageFirst.size());
             t.pageFirst.push_back(static_cast<int>(t.fields.size()));
             std::string path = std::string(name) + ".";
-            auto leaf = [&](auto& value) { t.fields.push_back({path, page, FieldValue(value)}); };
+            auto leaf = [&](auto& value, FieldRole role) {
+                t.fields.push_back({path, page, FieldValue(value), role.noLine});
+            };
             WalkLeaves(settings, &path, leaf);
         });
         t.pageFirst.push_back(static_cast<int>(t.fields.size()));
@@ -71,7 +75,7 @@ void AtField(FormSettings& form, FieldId id, Use&& use) {
     VisitPages(form, [&](const char*, auto& settings) {
         if (page++ != field.page) return;
         int index = Fields().pageFirst[static_cast<std::size_t>(field.page)];
-        auto leaf = [&](auto& value) {
+        auto leaf = [&](auto& value, FieldRole) {
             if (index++ == id.index) use(value);
         };
         WalkLeaves(settings, nullptr, leaf);
@@ -93,7 +97,7 @@ std::optional<FieldId> FindField(FormSettings& form, const void* address) {
         if (before(address, static_cast<const void*>(&settings)) ||
             !before(address, static_cast<const void*>(&settings + 1)))
             return;
-        auto leaf = [&](auto& value) {
+        auto leaf = [&](auto& value, FieldRole) {
             if (static_cast<const void*>(&value) == address) found = FieldId{index};
             ++index;
         };
@@ -128,7 +132,7 @@ void SetValue(FormSettings& form, FieldId field, const FieldValue& value) {
 std::vector<FieldMember> FieldMembers(FormSettings& form) {
     std::vector<FieldMember> members;
     members.reserve(Fields().fields.size());
-    auto leaf = [&members](auto& value) { members.emplace_back(&value); };
+    auto leaf = [&members](auto& value, FieldRole) { members.emplace_back(&value); };
     VisitPages(form, [&leaf](const char*, auto& settings) { WalkLeaves(settings, nullptr, leaf); });
     return members;
 }
@@ -143,4 +147,8 @@ bool IsNumber(FieldId field) {
 
 const std::string& FieldPath(FieldId field) {
     return FieldAt(field).path;
+}
+
+const char* WhyNoLine(FieldId field) {
+    return FieldAt(field).noLine;
 }

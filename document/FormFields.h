@@ -36,3 +36,6 @@ const FieldValue& DefaultOf(FieldId field);
 bool IsNumber(FieldId field);
 // The form file's name: "LabelMain.Ghosted", "TaskFont.Sets[2].FontHeight".
 const std::string& FieldPath(FieldId field);
+// Why the field writes no setting line of its own (its declaration in the field table says);
+// nullptr for a field that writes one.
+const char* WhyNoLine(FieldId field);

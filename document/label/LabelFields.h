@@ -10,6 +10,13 @@
 #include "document/label/LabelTextSettings.h"
 #include "document/label/ShortcutsSettings.h"
 
+// Why a field writes no line of its own: it is an input of an Add button, which puts the line it
+// composes into a list field, and the list is written.
+inline constexpr const char* kAddRegionInput = "composes a line that Add puts into RegionLines";
+inline constexpr const char* kAddHookInput = "composes a line that Add puts into HookedLabels";
+inline constexpr const char* kAddShortcutInput =
+    "composes a line that Add puts into AddedShortcuts";
+
 // The fields of each label page's settings by name, for form files: CORVID_FIELD(member) once per
 // member, in the struct's order. A member added to a settings struct belongs here too, or forms
 // lose it (FormFieldsTest finds one left out). DesktopSettings::SetDesktopOptional is left out:
@@ -110,16 +117,16 @@ template <class F>
 void VisitFields(LabelHookSettings& s, F&& field) {
     CORVID_FIELD(HookClockWork);
     CORVID_FIELD(HookLSXCommand);
-    CORVID_FIELD(LabelToHook);
-    CORVID_FIELD(SliderBackground);
-    CORVID_FIELD(SliderCaption);
-    CORVID_FIELD(SliderFlags);
-    CORVID_FIELD(SliderHandle);
-    CORVID_FIELD(SliderOffset);
-    CORVID_FIELD(SliderOptions);
-    CORVID_FIELD(SliderMode);
-    CORVID_FIELD(SliderY);
-    CORVID_FIELD(SliderX);
+    CORVID_FIELD_NO_LINE(LabelToHook, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderBackground, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderCaption, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderFlags, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderHandle, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderOffset, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderOptions, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderMode, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderY, kAddHookInput);
+    CORVID_FIELD_NO_LINE(SliderX, kAddHookInput);
     CORVID_FIELD(HookRainmeter);
     CORVID_FIELD(HookTaskbar);
     CORVID_FIELD(HookTasks);
@@ -192,21 +199,21 @@ void VisitFields(LabelMainSettings& s, F&& field) {
 
 template <class F>
 void VisitFields(LabelRegionsSettings& s, F&& field) {
-    CORVID_FIELD(LeftClickRegionAction);
-    CORVID_FIELD(LeftClickRegionBottom);
-    CORVID_FIELD(LeftClickRegionLeft);
-    CORVID_FIELD(LeftClickRegionRight);
-    CORVID_FIELD(LeftClickRegionTop);
-    CORVID_FIELD(MiddleClickRegionAction);
-    CORVID_FIELD(MiddleClickRegionLeft);
-    CORVID_FIELD(MiddleClickRegionBottom);
-    CORVID_FIELD(MiddleClickRegionRight);
-    CORVID_FIELD(MiddleClickRegionTop);
-    CORVID_FIELD(RightClickRegionAction);
-    CORVID_FIELD(RightClickRegionBottom);
-    CORVID_FIELD(RightClickRegionLeft);
-    CORVID_FIELD(RightClickRegionRight);
-    CORVID_FIELD(RightClickRegionTop);
+    CORVID_FIELD_NO_LINE(LeftClickRegionAction, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(LeftClickRegionBottom, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(LeftClickRegionLeft, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(LeftClickRegionRight, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(LeftClickRegionTop, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(MiddleClickRegionAction, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(MiddleClickRegionLeft, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(MiddleClickRegionBottom, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(MiddleClickRegionRight, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(MiddleClickRegionTop, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(RightClickRegionAction, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(RightClickRegionBottom, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(RightClickRegionLeft, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(RightClickRegionRight, kAddRegionInput);
+    CORVID_FIELD_NO_LINE(RightClickRegionTop, kAddRegionInput);
     CORVID_FIELD(UseLabelRegions);
     CORVID_FIELD(RegionLines);
 }
@@ -251,23 +258,23 @@ void VisitFields(LabelTextSettings& s, F&& field) {
 
 template <class F>
 void VisitFields(ShortcutsSettings& s, F&& field) {
-    CORVID_FIELD(ShortcutLeftAction);
-    CORVID_FIELD(ShortcutMiddleAction);
-    CORVID_FIELD(ShortcutRightAction);
-    CORVID_FIELD(ShortcutCaption);
-    CORVID_FIELD(ShortcutHoverImage);
-    CORVID_FIELD(ShortcutNormalImage);
-    CORVID_FIELD(ShortcutPressedImage);
-    CORVID_FIELD(ShortcutXRelative);
-    CORVID_FIELD(ShortcutYRelative);
-    CORVID_FIELD(ShortcutX);
-    CORVID_FIELD(ShortcutY);
-    CORVID_FIELD(ShortcutFlags);
-    CORVID_FIELD(ShortcutGroup);
-    CORVID_FIELD(HookShortcut);
+    CORVID_FIELD_NO_LINE(ShortcutLeftAction, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutMiddleAction, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutRightAction, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutCaption, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutHoverImage, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutNormalImage, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutPressedImage, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutXRelative, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutYRelative, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutX, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutY, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutFlags, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutGroup, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(HookShortcut, kAddShortcutInput);
     CORVID_FIELD(UseShortcut2);
     CORVID_FIELD(AddedShortcuts);
-    CORVID_FIELD(ShortcutHoverSound);
-    CORVID_FIELD(ShortcutPressedSound);
+    CORVID_FIELD_NO_LINE(ShortcutHoverSound, kAddShortcutInput);
+    CORVID_FIELD_NO_LINE(ShortcutPressedSound, kAddShortcutInput);
     CORVID_FIELD(ShortcutConfigFile);
 }

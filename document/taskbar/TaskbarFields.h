@@ -12,6 +12,10 @@
 // own VisitFields. A member added to a settings struct belongs here too, or forms lose it
 // (FormFieldsTest finds one left out).
 
+// A style box comes with a picked font and can be set by hand; the module takes the style from the
+// font's name, so no line is written for it.
+inline constexpr const char* kFontStyleBox = "a style of the picked font, which no line names";
+
 template <class F>
 void VisitFields(ButtonStateSettings& s, F&& field) {
     CORVID_FIELD(ButtonImageMode);
@@ -69,9 +73,9 @@ void VisitFields(FontStateSettings& s, F&& field) {
     CORVID_FIELD(FontRightBorder);
     CORVID_FIELD(FontTopBorder);
     CORVID_FIELD(FontBottomBorder);
-    CORVID_FIELD(FontBold);
-    CORVID_FIELD(FontUnderline);
-    CORVID_FIELD(FontItalic);
+    CORVID_FIELD_NO_LINE(FontBold, kFontStyleBox);
+    CORVID_FIELD_NO_LINE(FontUnderline, kFontStyleBox);
+    CORVID_FIELD_NO_LINE(FontItalic, kFontStyleBox);
     CORVID_FIELD(Font);
     CORVID_FIELD(FontColor);
     CORVID_FIELD(FontHeight);
@@ -161,7 +165,7 @@ void VisitFields(TaskMainSettings& s, F&& field) {
     CORVID_FIELD(SolidLightColor);
     CORVID_FIELD(SolidDarkColor);
     CORVID_FIELD(SolidBevelSize);
-    CORVID_FIELD(RemoveWindowName);
-    CORVID_FIELD(RemoveClassName);
+    CORVID_FIELD_NO_LINE(RemoveWindowName, "composes a line that Add puts into RemoveLines");
+    CORVID_FIELD_NO_LINE(RemoveClassName, "composes a line that Add puts into RemoveLines");
     CORVID_FIELD(RemoveLines);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <variant>
 #include "document/KeyFinder.h"
 
 namespace {
@@ -359,6 +360,39 @@ TEST(KeyFinderTest, NoKeyForWhatNoLineHolds) {
         EXPECT_FALSE(found.found) << c.what;
         EXPECT_EQ(found.byDefault, DefaultOf(query.field)) << c.what;
     }
+}
+
+// Every field reaches its text for some setting of the form, unless its field table says why it
+// writes no line of its own; and a field said to write none is found writing none. A writer line
+// or a section call left out fails here, naming the field. Each field is looked for as the window
+// looks (each check box of its text flipped, each module type) on a fresh form, on one whose
+// texts that are empty by default are filled, and on one with every text changed, since some
+// lines wait for another text to hold something or to differ from its default.
+TEST(KeyFinderTest, EveryFieldWritesALineUnlessItsTableSaysWhyNot) {
+    FormSettings filled = Form(), replaced = Form();
+    for (const FieldMember& member : FieldMembers(filled))
+        if (auto* value = std::get_if<std::string*>(&member); value && (*value)->empty())
+            **value = "7";
+    for (const FieldMember& member : FieldMembers(replaced))
+        if (auto* value = std::get_if<std::string*>(&member)) **value = "7";
+    replaced.labelMain.LabelName = "MyClock";
+    std::string faults;
+    for (int i = 0; i < FieldCount(); ++i) {
+        const FieldId field{i};
+        const std::string& path = FieldPath(field);
+        const TextSide side = OnTaskbar(path) ? TextSide::Taskbar : TextSide::Label;
+        bool found = false;
+        for (const FormSettings& form : {Form(), filled, replaced})
+            if (!found) found = FindKey(form, side, Query(side, path)).found;
+        const char* why = WhyNoLine(field);
+        if (!why && !found)
+            faults += path +
+                      ": writes no line (a writer line or a section call left out? a field "
+                      "that never writes one says why in its table)\n";
+        else if (why && found)
+            faults += path + ": writes a line, though its table says \"" + why + "\"\n";
+    }
+    EXPECT_EQ(faults, "");
 }
 
 }  // namespace
