@@ -98,7 +98,10 @@ QString PageCaption(const PageEntry& entry) {
 void LinkPages(std::span<CPage* const> pages, const FormSettings& form, CStateTabCtrl* labelTabs,
                CStateTabCtrl* taskbarTabs) {
     auto* main = Find<CLabelMainPage>(pages);
-    main->SetReferences(labelTabs, Find<CLabelAnimationPage>(pages), Find<CLabelTextPage>(pages));
+    auto* animation = Find<CLabelAnimationPage>(pages);
+    auto* text = Find<CLabelTextPage>(pages);
+    main->SetReferences(labelTabs,
+                        {{animation, animation->HoverControls()}, {text, text->TooltipControls()}});
     Find<CLabelRegionsPage>(pages)->mainPage.Set(main, form.labelMain);
     Find<CShortcutsPage>(pages)->mainPage.Set(main, form.labelMain);
     auto* hook = Find<CLabelHookPage>(pages);
