@@ -233,9 +233,8 @@ std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
 
 template <class F>
 void CConfigToolDlg::ForEachLabelTab(F each) const {
-    int tab = 0;
     for (const PageEntry& entry : PageRoster())
-        if (entry.tabs == TextSide::Label) each(tab++, entry);
+        if (entry.tabs == TextSide::Label) each(TabOf(entry), entry);
 }
 
 void CConfigToolDlg::ReadPages(TextSide side) {

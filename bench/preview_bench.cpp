@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     auto* module = window.Control(&window.ModuleType);
     module->setFocus();
     QTest::keyClick(module, Qt::Key_End);  // Dockline, the last item: the taskbar pages
-    window.TaskbarTabs()->SelectTab(1);
+    window.TaskbarTabs()->SelectTab(TabOf<CTaskButtonPage>());
     CTaskButtonPage* button = window.Page<CTaskButtonPage>();
     auto* edit =
         qobject_cast<QLineEdit*>(button->Control(&button->fields.Sets[NormalState].ButtonImage));

@@ -25,7 +25,7 @@ namespace {
 template <class P, auto Part = nullptr>
 constexpr PageEntry Page(TextSide tabs, const char* caption, unsigned modules = kLabelTypes,
                          int deriveStep = 0) {
-    PageEntry entry{tabs, caption, nullptr, nullptr, modules, deriveStep};
+    PageEntry entry{tabs, caption, PageClassOf<P>(), nullptr, nullptr, modules, deriveStep};
     if constexpr (std::is_null_pointer_v<decltype(Part)>) {
         entry.make = [](FormSettings&) -> CPage* { return new P; };
         entry.part = [](const FormSettings&) -> const void* { return nullptr; };
@@ -89,6 +89,21 @@ unsigned ModuleBit(std::string_view type) {
 
 std::span<const PageEntry> PageRoster() {
     return kRoster;
+}
+
+int TabOf(const PageEntry& entry) {
+    int tab = 0;
+    for (const PageEntry& other : kRoster) {
+        if (&other == &entry) return tab;
+        if (other.tabs == entry.tabs) ++tab;
+    }
+    return -1;
+}
+
+int TabOf(PageClass page) {
+    for (const PageEntry& entry : kRoster)
+        if (entry.page == page) return TabOf(entry);
+    return -1;
 }
 
 QString PageCaption(const PageEntry& entry) {

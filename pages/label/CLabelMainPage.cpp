@@ -7,15 +7,16 @@
 #include <algorithm>
 #include <array>
 
+#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
 
-namespace {
-// Label tabs this page switches.
-constexpr int kTextTab = 1;
-constexpr int kEventsTab = 2;
-constexpr int kRegionsTab = 3;
-constexpr int kLabelHookTab = 4;
+// The label tabs this page switches.
+class CLabelEventsPage;
+class CLabelHookPage;
+class CLabelRegionsPage;
+class CLabelTextPage;
 
+namespace {
 // Controls without a field, by number; handlers name every other control by its field.
 constexpr int kImageButton = 1009;
 constexpr int kHoverImageButton = 1011;
@@ -196,8 +197,9 @@ void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, std::vector<OtherCo
     ghostedElsewhere_ = std::move(ghosted);
 }
 
-void CLabelMainPage::EnableTab(int tab, bool enable, const QString& why) {
-    if (labelTabs_) labelTabs_->SetTabEnabled(tab, enable ? 1 : 0, why);
+template <class P>
+void CLabelMainPage::EnableTab(bool enable, const QString& why) {
+    if (labelTabs_) labelTabs_->SetTabEnabled(TabOf<P>(), enable ? 1 : 0, why);
 }
 
 int& CLabelMainPage::StateField(State state) {
@@ -255,8 +257,8 @@ void CLabelMainPage::OnUseSolidColors() {
     const auto& f = fields;
     const bool solid = f.UseSolidColors == 1;
     if (f.AlphaMap == 1) {
-        EnableTab(kTextTab, solid, ColoursOrNoAlphaMap());
-        EnableTab(kLabelHookTab, solid, ColoursOrNoAlphaMap());
+        EnableTab<CLabelTextPage>(solid, ColoursOrNoAlphaMap());
+        EnableTab<CLabelHookPage>(solid, ColoursOrNoAlphaMap());
         EnableControls(BorderMethods(), solid, ColoursOrNoAlphaMap());
     }
     if (solid) {
@@ -282,7 +284,7 @@ void CLabelMainPage::OnAlphaMap() {
     ReadControls();
     const auto& f = fields;
     if (f.AlphaMap == 1) {
-        EnableTab(kLabelHookTab, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        EnableTab<CLabelHookPage>(f.UseSolidColors != 0, ColoursOrNoAlphaMap());
         EnableControls(BorderMethods(), f.UseSolidColors != 0, ColoursOrNoAlphaMap());
         EnableControls({&f.OverblendStyle, &f.HueIntensity, &f.HueColor, kHueColourButton,
                         &f.TransparencyMode, &f.SaturationIntensity},
@@ -290,8 +292,8 @@ void CLabelMainPage::OnAlphaMap() {
     } else {
         // Clearing "Use Colors Instead Of Images" under an alpha map also takes the Text tab away;
         // without the alpha map nothing else would ever give it back.
-        EnableTab(kTextTab, true, {});
-        EnableTab(kLabelHookTab, true, {});
+        EnableTab<CLabelTextPage>(true, {});
+        EnableTab<CLabelHookPage>(true, {});
         EnableControl(&f.OverblendStyle, f.TransparencyMode != "true");
         EnableControls({&f.HueIntensity, &f.HueColor, kHueColourButton, &f.TransparencyMode,
                         &f.SaturationIntensity},
@@ -305,8 +307,8 @@ void CLabelMainPage::OnGhosted() {
     const auto& f = fields;
     const bool enable = f.Ghosted != 1;
     const QString ghosted = Needs(f.Ghosted, false);
-    EnableTab(kEventsTab, enable, ghosted);
-    EnableTab(kRegionsTab, enable, ghosted);
+    EnableTab<CLabelEventsPage>(enable, ghosted);
+    EnableTab<CLabelRegionsPage>(enable, ghosted);
     EnableControls({&f.Cursor, kCursorButton}, enable, ghosted);
     EnableControl(&f.OverblendStyle, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
     if (f.UseSolidColors == 0) {

@@ -50,7 +50,9 @@ class CLabelMainPage : public CPage {
     void OnStateCheck(State state);
     void OnConfRadio(State state);
 
-    void EnableTab(int tab, bool enable, const QString& why);
+    // The tab of page class P.
+    template <class P>
+    void EnableTab(bool enable, const QString& why);
     // What the Text and Label Hook tabs need under an alpha map.
     QString ColoursOrNoAlphaMap() {
         return Needs(fields.UseSolidColors, true, fields.AlphaMap, false);

@@ -1,12 +1,13 @@
 #include "pages/taskbar/CTaskMainPage.h"
 
+#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
 
-namespace {
-// Taskbar tabs that the Show Icon and Show Text boxes switch.
-constexpr int kFontSettingsTab = 2;
-constexpr int kIconSettingsTab = 3;
+// The taskbar tabs that the Show Text and Show Icon boxes switch.
+class CTaskFontPage;
+class CTaskIconPage;
 
+namespace {
 // Controls without a field that handlers name: the pickers.
 constexpr int kImageButton = 1206;
 constexpr int kHueColourButton = 1297;
@@ -193,14 +194,14 @@ void CTaskMainPage::ShowWhole(std::initializer_list<ControlRef> boxes, const cha
 void CTaskMainPage::ShowIconClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(kIconSettingsTab, fields.ShowIcon == 1 ? 1 : 0,
+        taskbarTabs_->SetTabEnabled(TabOf<CTaskIconPage>(), fields.ShowIcon == 1 ? 1 : 0,
                                     Needs(fields.ShowIcon));
 }
 
 void CTaskMainPage::ShowTextClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(kFontSettingsTab, fields.ShowText == 1 ? 1 : 0,
+        taskbarTabs_->SetTabEnabled(TabOf<CTaskFontPage>(), fields.ShowText == 1 ? 1 : 0,
                                     Needs(fields.ShowText));
 }
 

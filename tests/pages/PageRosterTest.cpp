@@ -61,17 +61,12 @@ TEST(PageRosterTest, EveryFormPartHasOnePageAndEveryControlAFieldThatFormsKeep) 
         EXPECT_TRUE(bound.count(address)) << name << " has no control";
 }
 
-// The window counts label tabs from the roster's start and enables them by module type.
-TEST(PageRosterTest, LabelPagesComeFirstAndEachIsEnabledUnderSomeLabelModuleType) {
-    bool taskbarSeen = false;
+// A page may stand anywhere in the roster; a label page's tab must be of use under some label
+// module type.
+TEST(PageRosterTest, EveryLabelPageIsEnabledUnderSomeLabelModuleType) {
     for (const PageEntry& entry : PageRoster()) {
         SCOPED_TRACE(entry.caption);
-        if (entry.tabs == TextSide::Taskbar) {
-            taskbarSeen = true;
-            continue;
-        }
-        EXPECT_FALSE(taskbarSeen);
-        EXPECT_NE(entry.modules & kLabelTypes, 0u);
+        if (entry.tabs == TextSide::Label) EXPECT_NE(entry.modules & kLabelTypes, 0u);
     }
 }
 
