@@ -53,6 +53,12 @@ std::string SaveTarget(const std::string& typed) {
                             WorkingFolder());
 }
 
+// The window's buttons, by number; its other controls are found by their fields.
+constexpr int kSaveAndClose = 1;
+constexpr int kCancel = 2;
+constexpr int kSaveAndAddMore = 3;
+constexpr int kSearch = 1001;
+constexpr int kShowSettings = 1304;
 }  // namespace
 
 CConfigToolDlg::CConfigToolDlg(QWidget* parent) : QDialog(parent), binder_(this) {
@@ -84,9 +90,9 @@ void CConfigToolDlg::CreateControls() {
     QLineEdit* path = binder_.Edit(1002, SavePath);
     saveLabel->setBuddy(path);
     path->setAccessibleName(tr("Save Config File"));
-    binder_.Button(1001, tr("&Search"));
-    binder_.Name(1001, tr("Search Config File"));  // what it searches, for a screen reader
-    binder_.OnClick(1001, [this] { Search(); });
+    binder_.Button(kSearch, tr("&Search"));
+    binder_.Name(kSearch, tr("Search Config File"));  // what it searches, for a screen reader
+    binder_.OnClick(kSearch, [this] { Search(); });
     QComboBox* module = binder_.DropList(
         1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
     module->setAccessibleName(tr("Module"));
@@ -96,7 +102,7 @@ void CConfigToolDlg::CreateControls() {
     moduleLabel->setBuddy(module);
     moduleLabel->hide();
     module->setMinimumWidth(180);
-    binder_.OnActivated(1262, [this] { ModuleChanged(); });
+    binder_.OnActivated(&ModuleType, [this] { ModuleChanged(); });
 
     labelTabs_ = new CStateTabCtrl(this);
     labelTabs_->setObjectName("1117");
@@ -104,23 +110,23 @@ void CConfigToolDlg::CreateControls() {
     taskbarTabs_->setObjectName("1182");
     taskbarTabs_->hide();
 
-    binder_.Button(1, tr("Save &And Close"));
-    binder_.OnClick(1, [this] { SaveToConfigFile(true); });
-    binder_.Button(3, tr("Save And Add &More"));
-    binder_.OnClick(3, [this] { SaveToConfigFile(false); });
-    binder_.Button(2, tr("Ca&ncel"));
-    binder_.OnClick(2, [this] { reject(); });
+    binder_.Button(kSaveAndClose, tr("Save &And Close"));
+    binder_.OnClick(kSaveAndClose, [this] { SaveToConfigFile(true); });
+    binder_.Button(kSaveAndAddMore, tr("Save And Add &More"));
+    binder_.OnClick(kSaveAndAddMore, [this] { SaveToConfigFile(false); });
+    binder_.Button(kCancel, tr("Ca&ncel"));
+    binder_.OnClick(kCancel, [this] { reject(); });
     binder_.Check(1305, tr("Show/Save &Label"), ShowSaveLabel);
     binder_.Check(1306, tr("Show/Save &Taskbar"), ShowSaveTaskbar);
-    binder_.Button(1304, tr("Show S&ettings"));
-    binder_.OnClick(1304, [this] { ShowSettings(); });
+    binder_.Button(kShowSettings, tr("Show S&ettings"));
+    binder_.OnClick(kShowSettings, [this] { ShowSettings(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(saveLabel);
-    top->addWidget(Control(1002), 1);
-    top->addWidget(Control(1001));
+    top->addWidget(path, 1);
+    top->addWidget(Control(kSearch));
     top->addSpacing(12);
-    top->addWidget(Control(1262));
+    top->addWidget(module);
 
     auto* tabs = new QGridLayout;  // both tab controls in the same place, one visible
     tabs->addWidget(labelTabs_, 0, 0);
@@ -128,14 +134,14 @@ void CConfigToolDlg::CreateControls() {
 
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(2);
-    boxes->addWidget(Control(1305));
-    boxes->addWidget(Control(1306));
+    boxes->addWidget(Control(&ShowSaveLabel));
+    boxes->addWidget(Control(&ShowSaveTaskbar));
     auto* bottom = new QHBoxLayout;
-    for (int id : {1, 3, 2}) bottom->addWidget(Control(id));
+    for (int id : {kSaveAndClose, kSaveAndAddMore, kCancel}) bottom->addWidget(Control(id));
     bottom->addStretch(1);
     bottom->addLayout(boxes);
     bottom->addSpacing(12);
-    bottom->addWidget(Control(1304));
+    bottom->addWidget(Control(kShowSettings));
 
     // Where the window manager's system menu cannot take "About CorvidCFG...", a Help menu does.
     auto* menu = new QMenuBar(this);
@@ -202,9 +208,11 @@ void CConfigToolDlg::CreatePages() {
         if ((w->focusPolicy() & Qt::TabFocus) &&
             (labelTabs_->isAncestorOf(w) || taskbarTabs_->isAncestorOf(w)))
             previous = w;
-    for (int id : {1, 3, 2, 1305, 1306, 1304}) {
-        setTabOrder(previous, Control(id));
-        previous = Control(id);
+    for (ControlRef control :
+         {ControlRef(kSaveAndClose), ControlRef(kSaveAndAddMore), ControlRef(kCancel),
+          ControlRef(&ShowSaveLabel), ControlRef(&ShowSaveTaskbar), ControlRef(kShowSettings)}) {
+        setTabOrder(previous, Control(control));
+        previous = Control(control);
     }
 }
 
@@ -225,9 +233,8 @@ std::vector<CPage*> CConfigToolDlg::SidePages(TextSide side) const {
 
 template <class F>
 void CConfigToolDlg::ForEachLabelTab(F each) const {
-    int tab = 0;
     for (const PageEntry& entry : PageRoster())
-        if (entry.tabs == TextSide::Label) each(tab++, entry);
+        if (entry.tabs == TextSide::Label) each(TabOf(entry), entry);
 }
 
 void CConfigToolDlg::ReadPages(TextSide side) {
@@ -554,10 +561,10 @@ void CConfigToolDlg::CreatePreview() {
     preview_ = new CLivePreview(this, *this);
     new ControlHints(this, *this);
     // The window's own controls that change the texts.
-    if (auto* module = qobject_cast<QComboBox*>(Control(1262)))
+    if (auto* module = qobject_cast<QComboBox*>(Control(&ModuleType)))
         connect(module, &QComboBox::currentIndexChanged, preview_, &CLivePreview::Schedule);
-    for (int id : {1305, 1306})
-        if (auto* box = qobject_cast<QAbstractButton*>(Control(id)))
+    for (const int* show : {&ShowSaveLabel, &ShowSaveTaskbar})
+        if (auto* box = qobject_cast<QAbstractButton*>(Control(show)))
             connect(box, &QAbstractButton::toggled, preview_, &CLivePreview::Schedule);
     split_->addWidget(preview_);
     split_->setStretchFactor(0, 1);
@@ -567,11 +574,11 @@ void CConfigToolDlg::CreatePreview() {
     auto* box = preview_->findChild<QPlainTextEdit*>(QStringLiteral("LivePreview"));
     // Tab bars keep their scroll arrows in the chain; they take no focus, and ordering after one
     // of them would cut the chain into a loop.
-    QWidget* before = Control(1)->previousInFocusChain();
+    QWidget* before = Control(kSaveAndClose)->previousInFocusChain();
     while (before != this && !(before->focusPolicy() & Qt::TabFocus))
         before = before->previousInFocusChain();
     setTabOrder(before, box);
-    setTabOrder(box, Control(1));
+    setTabOrder(box, Control(kSaveAndClose));
 }
 
 void CConfigToolDlg::ShowAbout() {

@@ -60,7 +60,7 @@ class CConfigToolDlg : public QDialog, public FindTarget {
 
     void ReadControls() { binder_.ReadControls(); }
     void PutFields() { binder_.PutFields(); }
-    QWidget* Control(int id) const { return binder_.Control(id); }
+    QWidget* Control(ControlRef control) const { return binder_.Control(control); }
 
     CStateTabCtrl* LabelTabs() const { return labelTabs_; }
     CStateTabCtrl* TaskbarTabs() const { return taskbarTabs_; }

@@ -142,7 +142,7 @@ void CConfigToolDlg::TakeWindowKeys() {
 
 QString CConfigToolDlg::ModulesNeeded(unsigned modules) const {
     QStringList types;
-    if (auto* list = qobject_cast<QComboBox*>(Control(1262)))
+    if (auto* list = qobject_cast<QComboBox*>(Control(&ModuleType)))
         for (int i = 0; i < list->count(); ++i)
             if (ModuleBit(list->itemText(i).toStdString()) & modules) types << list->itemText(i);
     if (types.isEmpty()) return {};

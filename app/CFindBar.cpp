@@ -277,13 +277,12 @@ std::vector<SearchPage> CFindBar::Pages() const {
     std::vector<SearchPage> pages;
     for (TextSide side : {TextSide::Label, TextSide::Taskbar}) {
         CStateTabCtrl* tabs = target_.Tabs(side);
-        int tab = 0;
         for (const PageEntry& entry : PageRoster()) {
             if (entry.tabs != side) continue;
+            const int tab = TabOf(entry);
             auto* page = qobject_cast<CPage*>(tabs->Page(tab));
             if (page && entry.part(target_.Form()))
                 pages.push_back({side, tab, PageCaption(entry), page});
-            ++tab;
         }
     }
     return pages;
@@ -433,9 +432,8 @@ QString CFindBar::TabWhy(const SettingEntry& entry) const {
     CStateTabCtrl* tabs = target_.Tabs(entry.side);
     if (tabs->IsTabEnabled(entry.tab)) return {};
     unsigned modules = kLabelTypes;
-    int tab = 0;
     for (const PageEntry& page : PageRoster())
-        if (page.tabs == entry.side && tab++ == entry.tab) modules = page.modules;
+        if (page.tabs == entry.side && TabOf(page) == entry.tab) modules = page.modules;
     // The module types that enable the tab, named as the module list names them.
     const unsigned type = target_.ModuleTypeBit();
     const bool byType = entry.side == TextSide::Label && modules != kLabelTypes &&

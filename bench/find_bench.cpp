@@ -83,7 +83,7 @@ struct Window {
     void Open(Times& times) {
         const auto start = Clock::now();
         const double cpu = ThreadCpuMs();
-        QTest::keyClick(dialog.Control(1002), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(dialog.Control(&dialog.SavePath), Qt::Key_F, Qt::ControlModifier);
         QApplication::processEvents();
         times.Add(MsSince(start), ThreadCpuMs() - cpu);
     }

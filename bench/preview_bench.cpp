@@ -38,11 +38,13 @@ int main(int argc, char** argv) {
 
     CConfigToolDlg window;
     window.show();
-    auto* module = window.Control(1262);
+    auto* module = window.Control(&window.ModuleType);
     module->setFocus();
     QTest::keyClick(module, Qt::Key_End);  // Dockline, the last item: the taskbar pages
-    window.TaskbarTabs()->SelectTab(1);
-    auto* edit = qobject_cast<QLineEdit*>(window.Page<CTaskButtonPage>()->Control(1263));
+    window.TaskbarTabs()->SelectTab(TabOf<CTaskButtonPage>());
+    CTaskButtonPage* button = window.Page<CTaskButtonPage>();
+    auto* edit =
+        qobject_cast<QLineEdit*>(button->Control(&button->fields.Sets[NormalState].ButtonImage));
     edit->setFocus();
     auto* pane = window.findChild<QPlainTextEdit*>("LivePreview");
     window.LivePreview()->UpdateNow();

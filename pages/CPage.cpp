@@ -149,13 +149,19 @@ void CPage::PutFields() {
     if (state_ == State::Built) binder_.PutFields();
 }
 
-QWidget* CPage::Control(int id) {
+QWidget* CPage::Control(ControlRef control) {
     BuildControls();
-    return binder_.Control(id);
+    return binder_.Control(control);
 }
 
-void CPage::EnableControl(int id, bool enable, const QString& why) {
+int CPage::IdOf(ControlRef control) {
+    Record();
+    return binder_.IdOf(control);
+}
+
+void CPage::EnableControl(ControlRef control, bool enable, const QString& why) {
     BuildControls();
+    const int id = binder_.IdOf(control);
     binder_.Enable(id, enable);
     if (enable || why.isEmpty())
         whyOff_.erase(id);
@@ -165,6 +171,10 @@ void CPage::EnableControl(int id, bool enable, const QString& why) {
     // the tooltip as the control's description.
     if (QWidget* control = binder_.Control(id)) control->setToolTip(WhyOff(id));
     if (QLabel* caption = binder_.CaptionOf(id)) caption->setToolTip(WhyOff(id));
+}
+
+void CPage::EnableControls(std::span<const ControlRef> controls, bool enable, const QString& why) {
+    for (ControlRef control : controls) EnableControl(control, enable, why);
 }
 
 QString CPage::WhyOff(int id) const {
@@ -219,19 +229,19 @@ void CPage::ScrollTo(int id) {
     scroll_->ensureWidgetVisible(control);
 }
 
-void CPage::ShowControl(int id, bool show) {
+void CPage::ShowControl(ControlRef control, bool show) {
     BuildControls();
-    binder_.Show(id, show);
+    binder_.Show(control, show);
 }
 
-bool CPage::IsChecked(int id) {
+bool CPage::IsChecked(ControlRef control) {
     BuildControls();
-    return binder_.IsChecked(id);
+    return binder_.IsChecked(control);
 }
 
-void CPage::SetChecked(int id, bool checked) {
+void CPage::SetChecked(ControlRef control, bool checked) {
     BuildControls();
-    binder_.SetChecked(id, checked);
+    binder_.SetChecked(control, checked);
 }
 
 std::vector<int> CPage::ControlIds() {
@@ -318,7 +328,8 @@ QSize CPage::WholeSize() {
     return content_->sizeHint();
 }
 
-void CPage::NoteWhileClear(int id) {
+void CPage::NoteWhileClear(ControlRef control) {
+    const int id = IdOf(control);
     auto* box = qobject_cast<QAbstractButton*>(Control(id));
     if (!box || clearNotes_.count(id)) return;
     auto* note = new QLabel(tr("%1 is off: nothing on this page is written.").arg(box->text().remove(u'&')),

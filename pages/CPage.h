@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "pages/ControlBinder.h"
 #include "pages/ControlRows.h"
@@ -50,16 +52,24 @@ class CPage : public QWidget {
     void ReserveMnemonics(const QString& letters) { reservedMnemonics_ = letters; }
     bool HasControls() const { return state_ == State::Built; }
 
-    // Control access makes the widgets first.
-    QWidget* Control(int id);
+    // Control access makes the widgets first. Handlers name a control by its field
+    // (EnableControl(&fields.SnapLabel, ...)), a control without one by its named number.
+    QWidget* Control(ControlRef control);
     // why: what switched the control off, in a few words ("needs Set Desktop"); kept until the
     // control is switched on or off again.
-    void EnableControl(int id, bool enable, const QString& why = {});
+    void EnableControl(ControlRef control, bool enable, const QString& why = {});
+    void EnableControls(std::span<const ControlRef> controls, bool enable, const QString& why = {});
+    void EnableControls(std::initializer_list<ControlRef> controls, bool enable,
+                        const QString& why = {}) {
+        EnableControls({controls.begin(), controls.size()}, enable, why);
+    }
     // Why the control is greyed, as its page last said; empty when it did not say.
     QString WhyOff(int id) const;
-    void ShowControl(int id, bool show);
-    bool IsChecked(int id);
-    void SetChecked(int id, bool checked);
+    void ShowControl(ControlRef control, bool show);
+    bool IsChecked(ControlRef control);
+    void SetChecked(ControlRef control, bool checked);
+    // The control's number; 0 when no control of the page is bound to its field. Makes no widgets.
+    int IdOf(ControlRef control);
     std::vector<int> ControlIds();
     // Every declared control that is bound to a field, with the field; makes no widgets.
     std::vector<ControlBinder::BoundField> BoundFields();
@@ -153,7 +163,7 @@ class CPage : public QWidget {
     // For a page whose settings all wait for one check box: while box is clear, a line below the
     // box says so ("Use Label Regions is off: nothing on this page is written"), so that the
     // greyed page does not look broken. Call from OpenPage; calling again changes nothing.
-    void NoteWhileClear(int box);
+    void NoteWhileClear(ControlRef box);
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -89,6 +89,14 @@ void ControlBinder::Reset(bool recording) {
 
 QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style,
                             QStringList items) {
+    // A number names one control of its window: tests, tools and handlers find the control by it,
+    // and of two with one number the look-ups reach only the later, which would take the states
+    // and tooltips meant for the other. page_roster_tests checks every page; a debug build stops
+    // here.
+    Q_ASSERT_X(!Find(id), "ControlBinder",
+               qPrintable(QStringLiteral("%1 declares control %2 twice")
+                              .arg(owner_ ? owner_->objectName() : QString())
+                              .arg(id)));
     if (widget) widget->setObjectName(QString::number(id));
     bindings_.push_back({id,
                          kind,
@@ -236,15 +244,15 @@ QString ControlBinder::SetOf(int id) const {
     return b ? b->set : QString();
 }
 
-void ControlBinder::OnClick(int id, std::function<void()> handler) {
-    Binding* b = Find(id);
+void ControlBinder::OnClick(ControlRef control, std::function<void()> handler) {
+    Binding* b = Find(IdOf(control));
     if (auto* button = qobject_cast<QAbstractButton*>(b ? b->widget : nullptr))
         QObject::connect(button, &QAbstractButton::clicked, owner_,
                          [h = std::move(handler)] { h(); });
 }
 
-void ControlBinder::OnActivated(int id, std::function<void()> handler) {
-    Binding* b = Find(id);
+void ControlBinder::OnActivated(ControlRef control, std::function<void()> handler) {
+    Binding* b = Find(IdOf(control));
     if (auto* combo = qobject_cast<QComboBox*>(b ? b->widget : nullptr))
         QObject::connect(combo, &QComboBox::activated, owner_, [h = std::move(handler)] { h(); });
 }
@@ -360,32 +368,46 @@ const ControlBinder::Binding* ControlBinder::Find(int id) const {
     return const_cast<ControlBinder*>(this)->Find(id);
 }
 
-QWidget* ControlBinder::Control(int id) const {
-    const Binding* b = Find(id);
+const void* ControlBinder::Address(const Field& field) {
+    if (auto* number = std::get_if<int*>(&field)) return *number;
+    if (auto* text = std::get_if<std::string*>(&field)) return *text;
+    return nullptr;
+}
+
+int ControlBinder::IdOf(ControlRef control) const {
+    if (!control.field) return control.id;
+    for (const Binding& b : bindings_)
+        if (Address(b.field) == control.field) return b.id;
+    return 0;
+}
+
+QWidget* ControlBinder::Control(ControlRef control) const {
+    const Binding* b = Find(IdOf(control));
     return b ? b->widget : nullptr;
 }
 
-void ControlBinder::Enable(int id, bool enable) {
-    if (Binding* b = Find(id); b && b->widget) {
+void ControlBinder::Enable(ControlRef control, bool enable) {
+    if (Binding* b = Find(IdOf(control)); b && b->widget) {
         b->widget->setEnabled(enable);
         if (b->caption) b->caption->setEnabled(enable);
     }
 }
 
-void ControlBinder::Show(int id, bool show) {
-    if (Binding* b = Find(id); b && b->widget) {
+void ControlBinder::Show(ControlRef control, bool show) {
+    if (Binding* b = Find(IdOf(control)); b && b->widget) {
         b->widget->setVisible(show);
         if (b->caption) b->caption->setVisible(show);
     }
 }
 
-bool ControlBinder::IsChecked(int id) const {
-    auto* button = qobject_cast<QAbstractButton*>(Control(id));
+bool ControlBinder::IsChecked(ControlRef control) const {
+    auto* button = qobject_cast<QAbstractButton*>(Control(control));
     return button && button->isChecked();
 }
 
-void ControlBinder::SetChecked(int id, bool checked) {
-    if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(checked);
+void ControlBinder::SetChecked(ControlRef control, bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(control)))
+        button->setChecked(checked);
 }
 
 std::vector<int> ControlBinder::Ids() const {
@@ -407,10 +429,7 @@ std::vector<ControlBinder::BoundField> ControlBinder::BoundFields() const {
 
 std::optional<FieldValue> ControlBinder::DefaultOf(const Binding& b) const {
     if (!defaults_ || std::holds_alternative<std::monostate>(b.field)) return std::nullopt;
-    const void* field = std::holds_alternative<int*>(b.field)
-                            ? static_cast<const void*>(std::get<int*>(b.field))
-                            : static_cast<const void*>(std::get<std::string*>(b.field));
-    std::optional<FieldValue> value = defaults_(field);
+    std::optional<FieldValue> value = defaults_(Address(b.field));
     if (!value) return std::nullopt;
     // As a fresh control shows it, so that a control showing its default is not marked.
     if (auto* number = std::get_if<int>(&*value)) return *number != 0 ? 1 : 0;

@@ -39,6 +39,18 @@ inline constexpr EditStyle kColourEdit{.maxLength = 6, .upper = true};
 // for a field that has none.
 using DefaultLookup = std::function<std::optional<FieldValue>(const void* field)>;
 
+// A control as code names it: by the field it is bound to, or, for a control without one (a
+// button, a radio), by its number, a named constant declared once beside the table that declares
+// the control. So no number is repeated outside a page's table, and a handler cannot reach for a
+// control whose number has moved to another box.
+struct ControlRef {
+    constexpr ControlRef(int id) : id(id) {}
+    constexpr ControlRef(const int* field) : field(field) {}
+    constexpr ControlRef(const std::string* field) : field(field) {}
+    int id = 0;
+    const void* field = nullptr;  // when set, the control bound to it
+};
+
 // The items of a combo box and whether the list shows them in alphabetical order.
 struct ComboItems {
     QStringList items;
@@ -85,8 +97,8 @@ class ControlBinder {
     QLabel* CaptionOf(int id) const;
     QString SetOf(int id) const;
 
-    void OnClick(int id, std::function<void()> handler);
-    void OnActivated(int id, std::function<void()> handler);
+    void OnClick(ControlRef control, std::function<void()> handler);
+    void OnActivated(ControlRef control, std::function<void()> handler);
 
     // Data exchange: controls into fields, fields into controls.
     void ReadControls();
@@ -123,11 +135,13 @@ class ControlBinder {
     // The default as the control shows it: "On" or "Off", a list's item, a text.
     QString DefaultText(int id) const;
 
-    QWidget* Control(int id) const;  // nullptr when no control has that number
-    void Enable(int id, bool enable);
-    void Show(int id, bool show);
-    bool IsChecked(int id) const;
-    void SetChecked(int id, bool checked);
+    // The control's number; 0 when no declared control is bound to its field.
+    int IdOf(ControlRef control) const;
+    QWidget* Control(ControlRef control) const;  // nullptr when there is no such control
+    void Enable(ControlRef control, bool enable);
+    void Show(ControlRef control, bool show);
+    bool IsChecked(ControlRef control) const;
+    void SetChecked(ControlRef control, bool checked);
     std::vector<int> Ids() const;
 
     // A declared control and the field it is bound to, for tools that look at a window's table
@@ -169,6 +183,7 @@ class ControlBinder {
 
     QWidget* Add(int id, Kind kind, QWidget* widget, Field field, EditStyle style = {},
                  QStringList items = {});
+    static const void* Address(const Field& field);
     Binding* Find(int id);
     const Binding* Find(int id) const;
     QComboBox* MakeCombo(int id, std::string& field, const ComboItems& items, bool editable);

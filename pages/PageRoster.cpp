@@ -25,7 +25,7 @@ namespace {
 template <class P, auto Part = nullptr>
 constexpr PageEntry Page(TextSide tabs, const char* caption, unsigned modules = kLabelTypes,
                          int deriveStep = 0) {
-    PageEntry entry{tabs, caption, nullptr, nullptr, modules, deriveStep};
+    PageEntry entry{tabs, caption, PageClassOf<P>(), nullptr, nullptr, modules, deriveStep};
     if constexpr (std::is_null_pointer_v<decltype(Part)>) {
         entry.make = [](FormSettings&) -> CPage* { return new P; };
         entry.part = [](const FormSettings&) -> const void* { return nullptr; };
@@ -91,6 +91,21 @@ std::span<const PageEntry> PageRoster() {
     return kRoster;
 }
 
+int TabOf(const PageEntry& entry) {
+    int tab = 0;
+    for (const PageEntry& other : kRoster) {
+        if (&other == &entry) return tab;
+        if (other.tabs == entry.tabs) ++tab;
+    }
+    return -1;
+}
+
+int TabOf(PageClass page) {
+    for (const PageEntry& entry : kRoster)
+        if (entry.page == page) return TabOf(entry);
+    return -1;
+}
+
 QString PageCaption(const PageEntry& entry) {
     return QCoreApplication::translate("PageRoster", entry.caption);
 }
@@ -98,7 +113,10 @@ QString PageCaption(const PageEntry& entry) {
 void LinkPages(std::span<CPage* const> pages, const FormSettings& form, CStateTabCtrl* labelTabs,
                CStateTabCtrl* taskbarTabs) {
     auto* main = Find<CLabelMainPage>(pages);
-    main->SetReferences(labelTabs, Find<CLabelAnimationPage>(pages), Find<CLabelTextPage>(pages));
+    auto* animation = Find<CLabelAnimationPage>(pages);
+    auto* text = Find<CLabelTextPage>(pages);
+    main->SetReferences(labelTabs,
+                        {{animation, animation->HoverControls()}, {text, text->TooltipControls()}});
     Find<CLabelRegionsPage>(pages)->mainPage.Set(main, form.labelMain);
     Find<CShortcutsPage>(pages)->mainPage.Set(main, form.labelMain);
     auto* hook = Find<CLabelHookPage>(pages);

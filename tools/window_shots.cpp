@@ -24,7 +24,7 @@ void Settle(int ms = 300) {
 }
 
 void ChooseModule(CConfigToolDlg& window, const QString& type) {
-    auto* module = qobject_cast<QComboBox*>(window.Control(1262));
+    auto* module = qobject_cast<QComboBox*>(window.Control(&window.ModuleType));
     const int index = module->findText(type);
     module->setCurrentIndex(index);
     emit module->activated(index);  // as the user's choice, so the window switches its tab sets

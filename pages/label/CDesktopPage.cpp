@@ -3,18 +3,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <algorithm>
-#include <iterator>
 
 #include "document/LabelDocument.h"
 
 namespace {
-constexpr int kSetDesktop = 1124;
-// "Desktop Alpha Transparency", "Desktop Cursor", "Search Cursor", "Remember Position": keys the
-// desktop module does not know.
-constexpr int kTesselDesktopOnly[] = {1012, 1083, 1002, 1080};
-// The shadow's colour, its picker and its offsets, switched by "Use Font Shadow".
-constexpr int kShadowControls[] = {1020, 1093, 1022, 1021};
+// Pickers that handlers switch: the cursor's, which the desktop module has no key for, and the
+// shadow colour's, which "Use Font Shadow" switches.
+constexpr int kSearchCursor = 1002;
+constexpr int kShadowColourButton = 1021;
 
 // Both direction lists, the three mouse button lists and the text position list.
 const ComboItems kDirections{{"left", "right", "up", "down"}, true};
@@ -38,7 +34,7 @@ CDesktopPage::CDesktopPage(DesktopSettings& fields, QWidget* parent)
 void CDesktopPage::DeclareControls() {
     auto& f = fields;
     Header()
-        .Row().Check(kSetDesktop, tr("Set Desktop"), f.SetDesktop).Click([this] { SetDesktopAction(); })
+        .Row().Check(1124, tr("Set Desktop"), f.SetDesktop).Click([this] { SetDesktopAction(); })
               .Edit(1077, tr("Config File"), f.ConfigFile)
               .Button(1084, tr("Search Config File")).Click([this] { OnSearchConfigFile(); })
         .ColumnStretch(1, 0).ColumnStretch(2, 1).ColumnStretch(3, 0).ColumnStretch(5, 0);
@@ -78,7 +74,7 @@ void CDesktopPage::DeclareControls() {
 
     Group(tr("Very Special Setting"))
         .Row().Edit(1083, tr("Desktop Cursor"), f.Cursor)
-              .Button(1002, tr("Search Cursor"))
+              .Button(kSearchCursor, tr("Search Cursor"))
               .Click([this] { PickFileInto(fields.Cursor, kCursorFilter); })
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 
@@ -100,7 +96,7 @@ void CDesktopPage::DeclareControls() {
               .Click([this] { OnUseFontShadow(); })
         .Row().Edit(1093, tr("Font Shadow X"), f.FontShadowX, kOne)
         .Row().Edit(1022, tr("Font Shadow Y"), f.FontShadowY, kOne)
-        .Row().Button(1021, tr("Font Shadow Color"))
+        .Row().Button(kShadowColourButton, tr("Font Shadow Color"))
               .Click([this] { PickColourInto(fields.FontShadowColor); })
               .Edit(1020, {}, f.FontShadowColor, kColour)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
@@ -132,13 +128,22 @@ void CDesktopPage::OpenPage() {
     CompactLayout();
     PutFields();
     EnableAll(false);
-    NoteWhileClear(kSetDesktop);
+    NoteWhileClear(&fields.SetDesktop);
+}
+
+std::array<ControlRef, 4> CDesktopPage::TesselDesktopOnly() {
+    return {&fields.AlphaTransparency, &fields.Cursor, kSearchCursor, &fields.RememberPosition};
+}
+
+std::array<ControlRef, 4> CDesktopPage::ShadowControls() {
+    return {&fields.FontShadowColor, &fields.FontShadowX, &fields.FontShadowY, kShadowColourButton};
 }
 
 void CDesktopPage::EnableAll(bool enable) {
     const QString why = Needs(fields.SetDesktop);
+    const int setDesktop = IdOf(&fields.SetDesktop);
     for (int id : ControlIds())
-        if (id != kSetDesktop) EnableControl(id, enable, why);
+        if (id != setDesktop) EnableControl(id, enable, why);
 }
 
 void CDesktopPage::SetDesktopAction() {
@@ -147,16 +152,9 @@ void CDesktopPage::SetDesktopAction() {
     ReadControls();
     if (fields.SetDesktop == 1) {
         // The shadow controls come on only with the shadow; otherwise they stay off.
-        const QString why = Needs(fields.FontShadow);
-        for (int id : ControlIds()) {
-            const bool shadow = std::find(std::begin(kShadowControls), std::end(kShadowControls),
-                                          id) != std::end(kShadowControls);
-            if (id == kSetDesktop) continue;
-            if (!shadow || fields.FontShadow == 1)
-                EnableControl(id, true);
-            else
-                EnableControl(id, false, why);
-        }
+        EnableAll(true);
+        if (fields.FontShadow != 1)
+            EnableControls(ShadowControls(), false, Needs(fields.FontShadow));
     } else if (optional == 1) {
         EnableAll(false);
     }
@@ -164,8 +162,7 @@ void CDesktopPage::SetDesktopAction() {
 
 void CDesktopPage::OnUseFontShadow() {
     ReadControls();
-    const QString why = Needs(fields.FontShadow);
-    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1, why);
+    EnableControls(ShadowControls(), fields.FontShadow == 1, Needs(fields.FontShadow));
 }
 
 void CDesktopPage::OnSearchConfigFile() {
@@ -179,7 +176,7 @@ void CDesktopPage::OnSearchConfigFile() {
 
 void CDesktopPage::ModuleTypeChanged(const std::string& type) {
     const bool plinth = !DesktopIsOptional(type);
-    EnableControl(kSetDesktop, type == "Tessel");
+    EnableControl(&fields.SetDesktop, type == "Tessel");
     // The fields go back into the controls below: read them first, or whatever was typed on the
     // page since it was last read would be replaced by older values.
     ReadControls();
@@ -187,12 +184,11 @@ void CDesktopPage::ModuleTypeChanged(const std::string& type) {
     fields.SetDesktopOptional = plinth ? 0 : 1;
     PutFields();
     SetDesktopAction();
-    if (plinth)
-        for (int id : kTesselDesktopOnly) EnableControl(id, false, tr("needs Tessel"));
+    if (plinth) EnableControls(TesselDesktopOnly(), false, tr("needs Tessel"));
 }
 
 void CDesktopPage::DeriveStates() {
     if (fields.SetDesktop == 1 && fields.SetDesktopOptional == 1 &&
-        Control(kSetDesktop)->isEnabled())
+        Control(&fields.SetDesktop)->isEnabled())
         SetDesktopAction();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "document/label/DesktopSettings.h"
 #include "pages/CPage.h"
 
@@ -31,4 +33,9 @@ class CDesktopPage : public CPage {
     void OnUseFontShadow();
     void OnSearchConfigFile();
     void EnableAll(bool enable);
+    // "Desktop Alpha Transparency", "Desktop Cursor", "Search Cursor", "Remember Position": keys
+    // the desktop module does not know.
+    std::array<ControlRef, 4> TesselDesktopOnly();
+    // The shadow's colour, its offsets and its picker, switched by "Use Font Shadow".
+    std::array<ControlRef, 4> ShadowControls();
 };

@@ -1,6 +1,9 @@
 #include "pages/label/CLabelAnimationPage.h"
 
 namespace {
+// The hover frames' picker, which the Main Settings page greys with the hover boxes.
+constexpr int kHoverFramesButton = 1022;
+
 constexpr EditStyle kSize{.maxLength = 3, .center = true};
 constexpr EditStyle kCount{.maxLength = 3, .digits = true, .center = true};
 constexpr EditStyle kLoops{.maxLength = 2, .digits = true, .center = true};
@@ -21,7 +24,7 @@ void CLabelAnimationPage::DeclareControls() {
     Group(tr("Required Settings For Animation"))
         .Row().Button(1016, tr("Frame Image")).Click([this] { PickFileInto(fields.ImageFrame, kImageFilter); })
               .Edit(1015, {}, f.ImageFrame)
-              .Button(1022, tr("Hover Frames Image"))
+              .Button(kHoverFramesButton, tr("Hover Frames Image"))
               .Click([this] { PickFileInto(fields.HoverImageFrame, kImageFilter); })
               .Edit(1021, {}, f.HoverImageFrame)
         .Row().Edit(1017, tr("Frame Width "), f.FrameWidth, kSize)
@@ -50,7 +53,16 @@ void CLabelAnimationPage::DeclareControls() {
 void CLabelAnimationPage::OpenPage() {
     // Sizes, counts and loops hold a few digits; the file names take the room.
     const int width = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16;
-    for (int id : {1017, 1018, 1019, 1027, 1028, 1029, 1014, 1026, 1020})
-        Control(id)->setMaximumWidth(width);
+    auto& f = fields;
+    for (ControlRef box :
+         {&f.FrameWidth, &f.FrameHeight, &f.FrameCount, &f.HoverFrameWidth, &f.HoverFrameHeight,
+          &f.HoverFrameCount, &f.FrameLoops, &f.HoverFrameLoops, &f.FrameDeley})
+        Control(box)->setMaximumWidth(width);
     PutFields();
+}
+
+std::vector<ControlRef> CLabelAnimationPage::HoverControls() {
+    auto& f = fields;
+    return {&f.HoverImageFrame,  kHoverFramesButton, &f.HoverFrameWidth,
+            &f.HoverFrameHeight, &f.HoverFrameCount, &f.HoverFrameLoops};
 }

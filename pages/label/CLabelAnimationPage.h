@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "document/label/LabelAnimationSettings.h"
 #include "pages/CPage.h"
 
@@ -9,6 +11,9 @@ class CLabelAnimationPage : public CPage {
     Q_OBJECT
   public:
     explicit CLabelAnimationPage(LabelAnimationSettings& fields, QWidget* parent = nullptr);
+    // The hover animation's controls, which the Main Settings page greys while the label is
+    // ghosted.
+    std::vector<ControlRef> HoverControls();
 
     LabelAnimationSettings& fields;
 

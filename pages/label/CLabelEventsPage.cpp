@@ -3,22 +3,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <array>
 
 #include "widgets/CFolderChooser.h"
 
 namespace {
-// Per mouse button: its click-kind check box, the click edits (up, down) it enables while set and
-// the double click edit it enables while cleared.
-struct ClickSet {
-    int check, up, down, twice;
-};
-constexpr std::array<ClickSet, 3> kClickSets{{
-    {1127, 1005, 1166, 1006},
-    {1128, 1007, 1167, 1008},
-    {1129, 1009, 1168, 1010},
-}};
-
 const ComboItems kDropActions{{"move", "copy", "delete files"}, true};
 }  // namespace
 
@@ -82,9 +70,9 @@ void CLabelEventsPage::OpenPage() {
             grid->setColumnMinimumWidth(0, captionWidth);
 
     // The check boxes have no caption of their own; their group's title names them.
-    Control(1127)->setAccessibleName(tr("Left Click Actions"));
-    Control(1128)->setAccessibleName(tr("Middle Click Actions"));
-    Control(1129)->setAccessibleName(tr("Right Click Actions"));
+    Control(&fields.LeftSingleClick)->setAccessibleName(tr("Left Click Actions"));
+    Control(&fields.MiddleSingleClick)->setAccessibleName(tr("Middle Click Actions"));
+    Control(&fields.RightSingleClick)->setAccessibleName(tr("Right Click Actions"));
     PutFields();
     for (Button button : {Left, Middle, Right}) EnableClickEdits(button);
 }
@@ -95,17 +83,22 @@ void CLabelEventsPage::OnSingleClick(Button button) {
 }
 
 void CLabelEventsPage::EnableClickEdits(Button button) {
-    const ClickSet& set = kClickSets[button];
-    const int single = button == Left     ? fields.LeftSingleClick
-                       : button == Middle ? fields.MiddleSingleClick
-                                          : fields.RightSingleClick;
+    // The button's check box, the click edits (up, down) it enables while set and the double
+    // click edit it enables while cleared.
+    struct ClickSet {
+        const int& single;
+        ControlRef up, down, twice;
+    };
+    const auto& f = fields;
+    const ClickSet set = button == Left     ? ClickSet{f.LeftSingleClick, &f.OnLeftClick,
+                                                   &f.OnLeftClickDown, &f.OnLeftDoubleClick}
+                         : button == Middle ? ClickSet{f.MiddleSingleClick, &f.OnMiddleClick,
+                                                       &f.OnMiddleClickDown, &f.OnMiddleDoubleClick}
+                                            : ClickSet{f.RightSingleClick, &f.OnRightClick,
+                                                       &f.OnRightClickDown, &f.OnRightDoubleClick};
     // Values in disabled edits stay; the section leaves them out.
-    const int& box = button == Left     ? fields.LeftSingleClick
-                     : button == Middle ? fields.MiddleSingleClick
-                                        : fields.RightSingleClick;
-    EnableControl(set.up, single == 1, Needs(box));
-    EnableControl(set.down, single == 1, Needs(box));
-    EnableControl(set.twice, single == 0, Needs(box, false));
+    EnableControls({set.up, set.down}, set.single == 1, Needs(set.single));
+    EnableControl(set.twice, set.single == 0, Needs(set.single, false));
 }
 
 void CLabelEventsPage::ChoosePath() {

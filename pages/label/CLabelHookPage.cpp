@@ -57,8 +57,8 @@ void CLabelHookPage::DeclareControls() {
 
 void CLabelHookPage::OpenPage() {
     // The list box has no caption cell of its own: the note above it names it.
-    Control(1122)->setAccessibleName(tr("Hooked Labels"));
-    Control(1122)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
+    Control(&fields.HookedLabels)->setAccessibleName(tr("Hooked Labels"));
+    Control(&fields.HookedLabels)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
     PutFields();
 }
 

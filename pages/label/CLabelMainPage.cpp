@@ -7,32 +7,54 @@
 #include <algorithm>
 #include <array>
 
+#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
 
+// The label tabs this page switches.
+class CLabelEventsPage;
+class CLabelHookPage;
+class CLabelRegionsPage;
+class CLabelTextPage;
+
 namespace {
-// Label tabs this page switches.
-constexpr int kTextTab = 1;
-constexpr int kEventsTab = 2;
-constexpr int kRegionsTab = 3;
-constexpr int kLabelHookTab = 4;
-
-// The colour set of each button state (edits and their picker buttons), its state check box and
-// its "Conf." radio. The three sets share one place on the page; one is shown at a time.
-constexpr std::array<std::array<int, 6>, 3> kColourSets{{
-    {1135, 1138, 1137, 1139, 1140, 1141},
-    {1142, 1143, 1144, 1145, 1146, 1147},
-    {1148, 1149, 1156, 1157, 1158, 1159},
-}};
+// Controls without a field, by number; handlers name every other control by its field.
+constexpr int kImageButton = 1009;
+constexpr int kHoverImageButton = 1011;
+constexpr int kPressedImageButton = 1013;
+constexpr int kCursorButton = 1015;
+constexpr int kHueColourButton = 1016;
+// Each button state's "Conf." radio, which shows the state's colour set.
+constexpr std::array<ControlRef, 3> kConfRadios{1153, 1154, 1155};
+// Each state's check box (bound to SolidNormal, SolidHover, SolidPressed).
 constexpr std::array<int, 3> kStateChecks{1150, 1151, 1152};
-constexpr std::array<int, 3> kConfRadios{1153, 1154, 1155};
 
-constexpr std::array<int, 3> kBorderMethods{1131, 1132, 1133};
-constexpr std::array<int, 6> kImageRows{1008, 1009, 1010, 1011, 1012, 1013};
-constexpr std::array<int, 4> kImageBorders{1032, 1033, 1034, 1035};
-
-// Controls of other pages that a ghosted label has no use for.
-constexpr std::array<int, 6> kAnimationHoverFrames{1021, 1022, 1027, 1028, 1029, 1026};
-constexpr std::array<int, 3> kTextTooltip{1052, 1163, 1053};
+// The colour rows of each button state: box, picker button, caption and field. The three sets
+// share one place on the page; one is shown at a time.
+struct ColourRow {
+    int edit, button;
+    const char* caption;
+    std::string LabelMainSettings::*field;
+};
+constexpr std::array<std::array<ColourRow, 3>, 3> kColourRows{{
+    {{{1135, 1138, QT_TRANSLATE_NOOP("CLabelMainPage", "BG Color"),
+       &LabelMainSettings::SolidBackground},
+      {1137, 1139, QT_TRANSLATE_NOOP("CLabelMainPage", "Light Border Color"),
+       &LabelMainSettings::SolidLightBorder},
+      {1140, 1141, QT_TRANSLATE_NOOP("CLabelMainPage", "Dark Border Color"),
+       &LabelMainSettings::SolidDarkBorder}}},
+    {{{1142, 1143, QT_TRANSLATE_NOOP("CLabelMainPage", "BG Color"),
+       &LabelMainSettings::SolidHoverBackground},
+      {1144, 1145, QT_TRANSLATE_NOOP("CLabelMainPage", "Light Border Color"),
+       &LabelMainSettings::SolidHoverLightBorder},
+      {1146, 1147, QT_TRANSLATE_NOOP("CLabelMainPage", "Dark Border Color"),
+       &LabelMainSettings::SolidHoverDarkBorder}}},
+    {{{1148, 1149, QT_TRANSLATE_NOOP("CLabelMainPage", "BG Color"),
+       &LabelMainSettings::SolidPressedBackground},
+      {1156, 1157, QT_TRANSLATE_NOOP("CLabelMainPage", "Light Border Color"),
+       &LabelMainSettings::SolidPressedLightBorder},
+      {1158, 1159, QT_TRANSLATE_NOOP("CLabelMainPage", "Dark Border Color"),
+       &LabelMainSettings::SolidPressedDarkBorder}}},
+}};
 
 const ComboItems kAutoWidthModes{{"left", "right", "center"}};
 const ComboItems kAutoHeightModes{{"top", "bottom", "center"}};
@@ -57,19 +79,22 @@ CLabelMainPage::CLabelMainPage(LabelMainSettings& fields, QWidget* parent)
 
 void CLabelMainPage::OpenPage() {
     CompactLayout();
-    for (int id : {1032, 1033, 1034, 1035}) Control(id)->setMinimumWidth(48);  // border edits alike
+    for (ControlRef border : ImageBorders()) Control(border)->setMinimumWidth(48);  // all alike
 
     // Only the Normal colour set shows at first; moving, snapping, blending and the colour area
     // wait for the check boxes that switch them on.
+    auto& f = fields;
     for (State hidden : {Hover, Pressed})
-        for (int id : kColourSets[hidden]) ShowControl(id, false);
-    Enable({1050, 1051, 1160, 1161, 1162}, false, Needs(fields.Moveable));
-    Enable({1181}, false);
-    const QString colours = Needs(fields.UseSolidColors);
-    Enable({1136}, false, colours);
-    for (const auto& set : kColourSets) Enable(set, false, colours);
-    Enable(kStateChecks, false, colours);
-    Enable(kConfRadios, false, colours);
+        for (ControlRef c : ColourSet(hidden)) ShowControl(c, false);
+    EnableControls(
+        {&f.MoveModifierKey, &f.MoveButton, &f.SnapLabel, &f.SnapDistance, &f.SnapTarget}, false,
+        Needs(f.Moveable));
+    EnableControl(&f.OverblendStyle, false);
+    const QString colours = Needs(f.UseSolidColors);
+    EnableControl(&f.SolidBevelSize, false, colours);
+    for (State state : {Normal, Hover, Pressed}) EnableControls(ColourSet(state), false, colours);
+    EnableControls({&f.SolidNormal, &f.SolidHover, &f.SolidPressed}, false, colours);
+    EnableControls(kConfRadios, false, colours);
 
     PutFields();
     OnStateCheck(Normal);
@@ -97,11 +122,11 @@ void CLabelMainPage::DeclareControls() {
 
     Group(tr("Image Settings"))
         .Row().Edit(1008, {}, f.Image).Span(3)
-              .Button(1009, tr("Image")).Click([this] { PickFileInto(fields.Image, kImageFilter); })
+              .Button(kImageButton, tr("Image")).Click([this] { PickFileInto(fields.Image, kImageFilter); })
         .Row().Edit(1010, {}, f.HoverImage).Span(3)
-              .Button(1011, tr("Hover Image")).Click([this] { PickFileInto(fields.HoverImage, kImageFilter); })
+              .Button(kHoverImageButton, tr("Hover Image")).Click([this] { PickFileInto(fields.HoverImage, kImageFilter); })
         .Row().Edit(1012, {}, f.PressedImage).Span(3)
-              .Button(1013, tr("Pressed Image")).Click([this] { PickFileInto(fields.PressedImage, kImageFilter); })
+              .Button(kPressedImageButton, tr("Pressed Image")).Click([this] { PickFileInto(fields.PressedImage, kImageFilter); })
         .Row().Edit(1032, tr("Left Border"), f.ImageLeftEdge, kNumber)
               .Edit(1034, tr("Top Border"), f.ImageTopEdge, kNumber)
         .Row().Edit(1033, tr("Right Border"), f.ImageRightEdge, kNumber)
@@ -114,24 +139,12 @@ void CLabelMainPage::DeclareControls() {
         .Edit(1136, tr("Bevel Size"), f.SolidBevelSize);
     // Each state's three colour rows lie in the same cells; the state check boxes and "Conf."
     // radios stand beside them once.
-    struct ColourRow { int edit, button; const char* caption; std::string LabelMainSettings::*field; };
-    const std::array<std::array<ColourRow, 3>, 3> sets{{
-        {{{1135, 1138, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidBackground},
-          {1137, 1139, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidLightBorder},
-          {1140, 1141, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidDarkBorder}}},
-        {{{1142, 1143, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidHoverBackground},
-          {1144, 1145, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidHoverLightBorder},
-          {1146, 1147, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidHoverDarkBorder}}},
-        {{{1148, 1149, QT_TR_NOOP("BG Color"), &LabelMainSettings::SolidPressedBackground},
-          {1156, 1157, QT_TR_NOOP("Light Border Color"), &LabelMainSettings::SolidPressedLightBorder},
-          {1158, 1159, QT_TR_NOOP("Dark Border Color"), &LabelMainSettings::SolidPressedDarkBorder}}},
-    }};
     const char* stateCaptions[] = {QT_TR_NOOP("Normal"), QT_TR_NOOP("Hover"), QT_TR_NOOP("Pressed")};
     colours.Mark();
     for (State state : {Normal, Hover, Pressed}) {
         if (state != Normal) colours.BackToMark();
         for (int row = 0; row < 3; ++row) {
-            const ColourRow& c = sets[state][row];
+            const ColourRow& c = kColourRows[state][row];
             std::string& field = f.*c.field;
             colours.InSet(tr(stateCaptions[state])).Row().Edit(c.edit, {}, field, kColourEdit)
                 .Button(c.button, tr(c.caption)).Click([this, &field] { PickColourInto(field); });
@@ -140,7 +153,7 @@ void CLabelMainPage::DeclareControls() {
             const auto rowState = static_cast<State>(row);
             colours.Check(kStateChecks[row], tr(stateCaptions[row]), StateField(rowState))
                 .Click([this, rowState] { OnStateCheck(rowState); })
-                .Radio(kConfRadios[row], tr("Conf."))
+                .Radio(kConfRadios[row].id, tr("Conf."))
                 .Name(tr("Configure %1 Colors").arg(tr(stateCaptions[row])))
                 .Click([this, rowState] { OnConfRadio(rowState); });
         }
@@ -153,7 +166,7 @@ void CLabelMainPage::DeclareControls() {
         .Row().DropList(1051, tr("Move Button"), f.MoveButton, kMoveButtons)
               .Check(1180, tr("XP Drop Shadow"), f.DropShadow).Span(2)
         .Row().Edit(1014, {}, f.Cursor).Span(3)
-              .Button(1015, tr("Cursor")).Click([this] { PickFileInto(fields.Cursor, kCursorFilter); });
+              .Button(kCursorButton, tr("Cursor")).Click([this] { PickFileInto(fields.Cursor, kCursorFilter); });
 
     NextColumn();
     Group(tr("Special Image Settings"))
@@ -173,24 +186,20 @@ void CLabelMainPage::DeclareControls() {
         .Row().Edit(1046, tr("Saturation Intensity"), f.SaturationIntensity, kByte)
               .Check(1038, tr("Alpha Fade"), f.AlphaFade)
         .Row().Edit(1048, {}, f.HueColor, kColourEdit)
-              .Button(1016, tr("Choose Hue Color")).Span(2).Click([this] { PickColourInto(fields.HueColor); })
+              .Button(kHueColourButton, tr("Choose Hue Color")).Span(2).Click([this] { PickColourInto(fields.HueColor); })
         .Row().Edit(1047, tr("Hue Intensity"), f.HueIntensity, kByte)
         .ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
 // clang-format on
 
-void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, CPage* animation, CPage* text) {
+void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, std::vector<OtherControls> ghosted) {
     labelTabs_ = labelTabs;
-    animationPage_ = animation;
-    textPage_ = text;
+    ghostedElsewhere_ = std::move(ghosted);
 }
 
-void CLabelMainPage::Enable(std::span<const int> ids, bool enable, const QString& why) {
-    for (int id : ids) EnableControl(id, enable, why);
-}
-
-void CLabelMainPage::EnableTab(int tab, bool enable, const QString& why) {
-    if (labelTabs_) labelTabs_->SetTabEnabled(tab, enable ? 1 : 0, why);
+template <class P>
+void CLabelMainPage::EnableTab(bool enable, const QString& why) {
+    if (labelTabs_) labelTabs_->SetTabEnabled(TabOf<P>(), enable ? 1 : 0, why);
 }
 
 int& CLabelMainPage::StateField(State state) {
@@ -204,21 +213,43 @@ int& CLabelMainPage::StateField(State state) {
     }
 }
 
+std::array<ControlRef, 6> CLabelMainPage::ColourSet(State state) {
+    const auto& [bg, light, dark] = kColourRows[state];
+    return {&(fields.*bg.field),   bg.button,  &(fields.*light.field), light.button,
+            &(fields.*dark.field), dark.button};
+}
+
+std::array<ControlRef, 3> CLabelMainPage::BorderMethods() {
+    return {&fields.BorderMethodNormal, &fields.BorderMethodHover, &fields.BorderMethodPressed};
+}
+
+std::array<ControlRef, 6> CLabelMainPage::ImageRows() {
+    return {&fields.Image,     kImageButton,         &fields.HoverImage,
+            kHoverImageButton, &fields.PressedImage, kPressedImageButton};
+}
+
+std::array<ControlRef, 4> CLabelMainPage::ImageBorders() {
+    return {&fields.ImageLeftEdge, &fields.ImageRightEdge, &fields.ImageTopEdge,
+            &fields.ImageBottomEdge};
+}
+
 void CLabelMainPage::OnMoveable() {
     ReadControls();
     // The snap edits keep their state.
-    Enable({1050, 1051, 1160}, fields.Moveable == 1, Needs(fields.Moveable));
+    EnableControls({&fields.MoveModifierKey, &fields.MoveButton, &fields.SnapLabel},
+                   fields.Moveable == 1, Needs(fields.Moveable));
 }
 
 void CLabelMainPage::OnSnapLabel() {
     ReadControls();
-    Enable({1161, 1162}, fields.Moveable == 1 && fields.SnapLabel == 1,
-           fields.Moveable == 1 ? Needs(fields.SnapLabel) : Needs(fields.Moveable));
+    EnableControls({&fields.SnapDistance, &fields.SnapTarget},
+                   fields.Moveable == 1 && fields.SnapLabel == 1,
+                   fields.Moveable == 1 ? Needs(fields.SnapLabel) : Needs(fields.Moveable));
 }
 
 void CLabelMainPage::OnTransparencyMode() {
     ReadControls();
-    EnableControl(1181, fields.TransparencyMode != "true");
+    EnableControl(&fields.OverblendStyle, fields.TransparencyMode != "true");
 }
 
 void CLabelMainPage::OnUseSolidColors() {
@@ -226,25 +257,26 @@ void CLabelMainPage::OnUseSolidColors() {
     const auto& f = fields;
     const bool solid = f.UseSolidColors == 1;
     if (f.AlphaMap == 1) {
-        EnableTab(kTextTab, solid, ColoursOrNoAlphaMap());
-        EnableTab(kLabelHookTab, solid, ColoursOrNoAlphaMap());
-        Enable(kBorderMethods, solid, ColoursOrNoAlphaMap());
+        EnableTab<CLabelTextPage>(solid, ColoursOrNoAlphaMap());
+        EnableTab<CLabelHookPage>(solid, ColoursOrNoAlphaMap());
+        EnableControls(BorderMethods(), solid, ColoursOrNoAlphaMap());
     }
     if (solid) {
-        Enable(kColourSets[Normal], true);
-        Enable({1136, kConfRadios[Normal], kStateChecks[Normal]}, true);
-        if (f.Ghosted == 0) Enable({kStateChecks[Hover], kStateChecks[Pressed]}, true);
+        EnableControls(ColourSet(Normal), true);
+        EnableControls({&f.SolidBevelSize, kConfRadios[Normal], &f.SolidNormal}, true);
+        if (f.Ghosted == 0) EnableControls({&f.SolidHover, &f.SolidPressed}, true);
     } else {
         const QString colours = Needs(f.UseSolidColors);
-        for (const auto& set : kColourSets) Enable(set, false, colours);
-        Enable({1136}, false, colours);
-        Enable(kStateChecks, false, colours);
-        Enable(kConfRadios, false, colours);
+        for (State state : {Normal, Hover, Pressed})
+            EnableControls(ColourSet(state), false, colours);
+        EnableControl(&f.SolidBevelSize, false, colours);
+        EnableControls({&f.SolidNormal, &f.SolidHover, &f.SolidPressed}, false, colours);
+        EnableControls(kConfRadios, false, colours);
     }
     const QString images = Needs(f.UseSolidColors, false);
-    Enable({1066, 1043, 1041}, !solid, images);
-    Enable(kImageRows, !solid, images);
-    Enable(kImageBorders, !solid, images);
+    EnableControls({&f.AlphaMap, &f.TransparencyMode, &f.ImageMode}, !solid, images);
+    EnableControls(ImageRows(), !solid, images);
+    EnableControls(ImageBorders(), !solid, images);
     PutFields();
 }
 
@@ -252,17 +284,21 @@ void CLabelMainPage::OnAlphaMap() {
     ReadControls();
     const auto& f = fields;
     if (f.AlphaMap == 1) {
-        EnableTab(kLabelHookTab, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
-        Enable(kBorderMethods, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
-        Enable({1181, 1047, 1048, 1016, 1043, 1046}, false, Needs(f.AlphaMap, false));
+        EnableTab<CLabelHookPage>(f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        EnableControls(BorderMethods(), f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        EnableControls({&f.OverblendStyle, &f.HueIntensity, &f.HueColor, kHueColourButton,
+                        &f.TransparencyMode, &f.SaturationIntensity},
+                       false, Needs(f.AlphaMap, false));
     } else {
         // Clearing "Use Colors Instead Of Images" under an alpha map also takes the Text tab away;
         // without the alpha map nothing else would ever give it back.
-        EnableTab(kTextTab, true, {});
-        EnableTab(kLabelHookTab, true, {});
-        EnableControl(1181, f.TransparencyMode != "true");
-        Enable({1047, 1048, 1016, 1043, 1046}, true);
-        Enable(kBorderMethods, true);
+        EnableTab<CLabelTextPage>(true, {});
+        EnableTab<CLabelHookPage>(true, {});
+        EnableControl(&f.OverblendStyle, f.TransparencyMode != "true");
+        EnableControls({&f.HueIntensity, &f.HueColor, kHueColourButton, &f.TransparencyMode,
+                        &f.SaturationIntensity},
+                       true);
+        EnableControls(BorderMethods(), true);
     }
 }
 
@@ -271,23 +307,22 @@ void CLabelMainPage::OnGhosted() {
     const auto& f = fields;
     const bool enable = f.Ghosted != 1;
     const QString ghosted = Needs(f.Ghosted, false);
-    EnableTab(kEventsTab, enable, ghosted);
-    EnableTab(kRegionsTab, enable, ghosted);
-    Enable({1014, 1015}, enable, ghosted);
-    EnableControl(1181, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
+    EnableTab<CLabelEventsPage>(enable, ghosted);
+    EnableTab<CLabelRegionsPage>(enable, ghosted);
+    EnableControls({&f.Cursor, kCursorButton}, enable, ghosted);
+    EnableControl(&f.OverblendStyle, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
     if (f.UseSolidColors == 0) {
-        Enable({1010, 1011, 1012, 1013}, enable, ghosted);
+        EnableControls({&f.HoverImage, kHoverImageButton, &f.PressedImage, kPressedImageButton},
+                       enable, ghosted);
     } else {
-        Enable(kColourSets[Hover], enable, ghosted);
-        Enable(kColourSets[Pressed], enable, ghosted);
-        Enable(
-            {kConfRadios[Hover], kConfRadios[Pressed], kStateChecks[Hover], kStateChecks[Pressed]},
-            enable, ghosted);
+        EnableControls(ColourSet(Hover), enable, ghosted);
+        EnableControls(ColourSet(Pressed), enable, ghosted);
+        EnableControls({kConfRadios[Hover], kConfRadios[Pressed], &f.SolidHover, &f.SolidPressed},
+                       enable, ghosted);
     }
-    if (animationPage_)
-        for (int id : kAnimationHoverFrames) animationPage_->EnableControl(id, enable, ghosted);
-    if (textPage_)
-        for (int id : kTextTooltip) textPage_->EnableControl(id, enable, ghosted);
+    for (const OtherControls& other : ghostedElsewhere_)
+        for (ControlRef control : other.controls)
+            other.page->EnableControl(control, enable, ghosted);
 }
 
 void CLabelMainPage::OnStateCheck(State state) {
@@ -305,18 +340,18 @@ void CLabelMainPage::OnStateCheck(State state) {
     const bool enable = fields.UseSolidColors == 1 && StateField(state) == 1;
     const QString why =
         fields.UseSolidColors == 1 ? Needs(StateField(state)) : Needs(fields.UseSolidColors);
-    Enable(kColourSets[state], enable, why);
+    EnableControls(ColourSet(state), enable, why);
     EnableControl(kConfRadios[state], enable, why);
     PutFields();
 }
 
 QString CLabelMainPage::ShowSetOf(int id) {
     for (State state : {Normal, Hover, Pressed}) {
-        if (std::find(kColourSets[state].begin(), kColourSets[state].end(), id) ==
-            kColourSets[state].end())
+        const auto set = ColourSet(state);
+        if (std::none_of(set.begin(), set.end(), [&](ControlRef c) { return IdOf(c) == id; }))
             continue;
         auto* conf = qobject_cast<QAbstractButton*>(Control(kConfRadios[state]));
-        if (!conf->isEnabled()) return WhyOff(kConfRadios[state]);
+        if (!conf->isEnabled()) return WhyOff(kConfRadios[state].id);
         conf->click();  // as the user shows a state's colours
     }
     return {};
@@ -324,20 +359,23 @@ QString CLabelMainPage::ShowSetOf(int id) {
 
 void CLabelMainPage::OnConfRadio(State state) {
     for (State s : {Normal, Hover, Pressed})
-        for (int id : kColourSets[s]) ShowControl(id, s == state);
+        for (ControlRef c : ColourSet(s)) ShowControl(c, s == state);
 }
 
 void CLabelMainPage::HookIntoOtherChanged(bool hooked) {
+    auto& f = fields;
     if (hooked) {
-        Enable({1038, 1042, 1049, 1050, 1051}, false);
+        EnableControls(
+            {&f.AlphaFade, &f.AlphaTransparency, &f.Moveable, &f.MoveModifierKey, &f.MoveButton},
+            false);
         return;
     }
-    Enable({1038, 1042, 1049}, true);
-    if (fields.Moveable == 1) OnMoveable();
+    EnableControls({&f.AlphaFade, &f.AlphaTransparency, &f.Moveable}, true);
+    if (f.Moveable == 1) OnMoveable();
 }
 
 void CLabelMainPage::ModuleTypeChanged(const std::string& type) {
-    EnableControl(1052, type == "Tessel" || type == "Plinth");
+    EnableControl(&fields.UseTextEdit, type == "Tessel" || type == "Plinth");
 }
 
 void CLabelMainPage::DeriveStates() {

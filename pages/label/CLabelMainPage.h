@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
-#include <span>
+#include <array>
+#include <vector>
 
 #include "document/label/LabelMainSettings.h"
 #include "pages/CPage.h"
@@ -14,9 +14,14 @@ class CLabelMainPage : public CPage {
     Q_OBJECT
   public:
     explicit CLabelMainPage(LabelMainSettings& fields, QWidget* parent = nullptr);
-    // Set once all label pages exist: the label tab set and the Animation and Text pages, whose
-    // tabs and controls this page switches.
-    void SetReferences(CStateTabCtrl* labelTabs, CPage* animation, CPage* text);
+    // Controls of another page that this page switches.
+    struct OtherControls {
+        CPage* page = nullptr;
+        std::vector<ControlRef> controls;
+    };
+    // Set once all label pages exist: the label tab set, whose tabs this page switches, and the
+    // controls of other pages that a ghosted label has no use for.
+    void SetReferences(CStateTabCtrl* labelTabs, std::vector<OtherControls> ghosted);
 
     // The Label Hook page's "Hook This Label Into LSBox Or Other Label" changed: a label hooked
     // into another one neither fades, nor has its own transparency, nor moves.
@@ -45,19 +50,21 @@ class CLabelMainPage : public CPage {
     void OnStateCheck(State state);
     void OnConfRadio(State state);
 
-    // why: what greys them, for as long as they are off.
-    void Enable(std::span<const int> ids, bool enable, const QString& why = {});
-    void Enable(std::initializer_list<int> ids, bool enable, const QString& why = {}) {
-        Enable({ids.begin(), ids.size()}, enable, why);
-    }
-    void EnableTab(int tab, bool enable, const QString& why);
+    // The tab of page class P.
+    template <class P>
+    void EnableTab(bool enable, const QString& why);
     // What the Text and Label Hook tabs need under an alpha map.
     QString ColoursOrNoAlphaMap() {
         return Needs(fields.UseSolidColors, true, fields.AlphaMap, false);
     }
     int& StateField(State state);
+    // A state's colour set: its three colour boxes and their picker buttons.
+    std::array<ControlRef, 6> ColourSet(State state);
+    std::array<ControlRef, 3> BorderMethods();
+    // The three image boxes and their picker buttons; the four border boxes.
+    std::array<ControlRef, 6> ImageRows();
+    std::array<ControlRef, 4> ImageBorders();
 
     CStateTabCtrl* labelTabs_ = nullptr;
-    CPage* animationPage_ = nullptr;
-    CPage* textPage_ = nullptr;
+    std::vector<OtherControls> ghostedElsewhere_;
 };

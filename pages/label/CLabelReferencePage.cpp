@@ -61,7 +61,7 @@ void CLabelReferencePage::DeclareControls() {
 
 void CLabelReferencePage::OpenPage() {
     for (const ReferenceBox& box : kBoxes) {
-        auto* edit = static_cast<QPlainTextEdit*>(Control(box.id));
+        auto* edit = static_cast<QPlainTextEdit*>(Control(&(fields.*box.field)));
         edit->setAccessibleName(tr(box.caption));  // its caption stands above it
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         fields.*box.field = ReferenceText(box.file);
@@ -72,9 +72,10 @@ void CLabelReferencePage::OpenPage() {
     int lines = 0;
     for (const ReferenceBox& box : kBoxes)
         if (box.fitsText)
-            lines = std::max(lines, static_cast<QPlainTextEdit*>(Control(box.id))->blockCount());
+            lines = std::max(
+                lines, static_cast<QPlainTextEdit*>(Control(&(fields.*box.field)))->blockCount());
     for (const ReferenceBox& box : kBoxes) {
-        auto* edit = static_cast<QPlainTextEdit*>(Control(box.id));
+        auto* edit = static_cast<QPlainTextEdit*>(Control(&(fields.*box.field)));
         edit->setMinimumHeight(std::max(HeightFor(edit, 3), edit->minimumSizeHint().height()));
         if (box.fitsText)
             edit->setMaximumHeight(std::max(HeightFor(edit, lines), edit->minimumHeight()));

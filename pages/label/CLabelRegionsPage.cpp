@@ -1,11 +1,34 @@
 #include "pages/label/CLabelRegionsPage.h"
 
-#include <array>
+#include <string>
 
 namespace {
-// Each group's edits (Left, Top, Right, Bottom, Action) and its Add button.
-constexpr std::array<int, 18> kGroupControls{1040, 1042, 1044, 1041, 1043, 1055, 1046, 1048, 1045,
-                                             1047, 1049, 1056, 1051, 1053, 1050, 1052, 1054, 1057};
+// One group per mouse button: the four coordinates on one row, the action below them, the Add
+// button below that.
+struct Region {
+    const char* title;
+    int left, top, right, bottom, action, add;
+    const char* addCaption;
+    std::string LabelRegionsSettings::*leftField, LabelRegionsSettings::*topField,
+        LabelRegionsSettings::*rightField, LabelRegionsSettings::*bottomField,
+        LabelRegionsSettings::*actionField;
+    RegionButton button;
+};
+using S = LabelRegionsSettings;
+constexpr Region kRegions[] = {
+    {QT_TRANSLATE_NOOP("CLabelRegionsPage", "On Left Click Region"), 1040, 1042, 1044, 1041, 1043,
+     1055, QT_TRANSLATE_NOOP("CLabelRegionsPage", "Add Left Click Regions To Use"),
+     &S::LeftClickRegionLeft, &S::LeftClickRegionTop, &S::LeftClickRegionRight,
+     &S::LeftClickRegionBottom, &S::LeftClickRegionAction, RegionButton::Left},
+    {QT_TRANSLATE_NOOP("CLabelRegionsPage", "On Right Click Region"), 1046, 1048, 1045, 1047, 1049,
+     1056, QT_TRANSLATE_NOOP("CLabelRegionsPage", "Add Right Click Regions To Use"),
+     &S::RightClickRegionLeft, &S::RightClickRegionTop, &S::RightClickRegionRight,
+     &S::RightClickRegionBottom, &S::RightClickRegionAction, RegionButton::Right},
+    {QT_TRANSLATE_NOOP("CLabelRegionsPage", "On Middle Click Region"), 1051, 1053, 1050, 1052, 1054,
+     1057, QT_TRANSLATE_NOOP("CLabelRegionsPage", "Add Middle Click Regions To Use"),
+     &S::MiddleClickRegionLeft, &S::MiddleClickRegionTop, &S::MiddleClickRegionRight,
+     &S::MiddleClickRegionBottom, &S::MiddleClickRegionAction, RegionButton::Middle},
+};
 constexpr EditStyle kCoordinate{.center = true};
 }  // namespace
 
@@ -18,38 +41,16 @@ void CLabelRegionsPage::DeclareControls() {
         OnUseLabelRegions();
     });
 
-    struct Region {
-        const char* title;
-        int left, top, right, bottom, action, add;
-        const char* addCaption;
-        std::string &leftField, &topField, &rightField, &bottomField, &actionField;
-        RegionButton button;
-    };
-    const Region regions[] = {
-        {QT_TR_NOOP("On Left Click Region"), 1040, 1042, 1044, 1041, 1043, 1055,
-         QT_TR_NOOP("Add Left Click Regions To Use"), f.LeftClickRegionLeft, f.LeftClickRegionTop,
-         f.LeftClickRegionRight, f.LeftClickRegionBottom, f.LeftClickRegionAction,
-         RegionButton::Left},
-        {QT_TR_NOOP("On Right Click Region"), 1046, 1048, 1045, 1047, 1049, 1056,
-         QT_TR_NOOP("Add Right Click Regions To Use"), f.RightClickRegionLeft,
-         f.RightClickRegionTop, f.RightClickRegionRight, f.RightClickRegionBottom,
-         f.RightClickRegionAction, RegionButton::Right},
-        {QT_TR_NOOP("On Middle Click Region"), 1051, 1053, 1050, 1052, 1054, 1057,
-         QT_TR_NOOP("Add Middle Click Regions To Use"), f.MiddleClickRegionLeft,
-         f.MiddleClickRegionTop, f.MiddleClickRegionRight, f.MiddleClickRegionBottom,
-         f.MiddleClickRegionAction, RegionButton::Middle},
-    };
-    // The four coordinates on one row, the action below them, the Add button below that.
-    for (const Region& r : regions) {
+    for (const Region& r : kRegions) {
         const RegionButton button = r.button;
         Group(tr(r.title))
             .Row()
-            .Edit(r.left, tr("Left"), r.leftField, kCoordinate)
-            .Edit(r.top, tr("Top"), r.topField, kCoordinate)
-            .Edit(r.right, tr("Right"), r.rightField, kCoordinate)
-            .Edit(r.bottom, tr("Bottom"), r.bottomField, kCoordinate)
+            .Edit(r.left, tr("Left"), f.*r.leftField, kCoordinate)
+            .Edit(r.top, tr("Top"), f.*r.topField, kCoordinate)
+            .Edit(r.right, tr("Right"), f.*r.rightField, kCoordinate)
+            .Edit(r.bottom, tr("Bottom"), f.*r.bottomField, kCoordinate)
             .Row()
-            .Edit(r.action, tr("Action"), r.actionField)
+            .Edit(r.action, tr("Action"), f.*r.actionField)
             .Span(7)
             .Row()
             .Button(r.add, tr(r.addCaption))
@@ -61,15 +62,19 @@ void CLabelRegionsPage::DeclareControls() {
 }
 
 void CLabelRegionsPage::OpenPage() {
-    Control(1123)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
+    Control(&fields.RegionLines)->setMinimumHeight(fontMetrics().lineSpacing() * 8);
     PutFields();
     EnableGroups();
-    NoteWhileClear(1058);
+    NoteWhileClear(&fields.UseLabelRegions);
 }
 
 void CLabelRegionsPage::EnableGroups() {
     const QString why = Needs(fields.UseLabelRegions);
-    for (int id : kGroupControls) EnableControl(id, fields.UseLabelRegions == 1, why);
+    auto& f = fields;
+    for (const Region& r : kRegions)
+        EnableControls({&(f.*r.leftField), &(f.*r.topField), &(f.*r.rightField),
+                        &(f.*r.bottomField), &(f.*r.actionField), r.add},
+                       f.UseLabelRegions == 1, why);
 }
 
 void CLabelRegionsPage::OnUseLabelRegions() {

@@ -5,8 +5,8 @@
 #include "widgets/AppResources.h"
 
 namespace {
-// The shadow's colour, its picker and its offsets, switched by "Font Shadow".
-constexpr int kShadowControls[] = {1035, 1054, 1036, 1037};
+// The shadow colour's picker, which "Font Shadow" switches with the shadow's boxes.
+constexpr int kShadowColourButton = 1054;
 
 const ComboItems kHorizontalAligns{{"left", "right", "center"}, true};
 const ComboItems kVerticalAligns{{"top", "bottom", "center"}, true};
@@ -72,7 +72,7 @@ void CLabelTextPage::DeclareControls() {
     Group(tr("Font Shadow Options"))
         .Row().Check(1034, tr("Font Shadow"), f.FontShadow).Span(2).Click([this] { OnFontShadow(); })
         .Row().Edit(1035, tr("Font Shadow Color"), f.FontShadowColor, kShadowColour)
-              .Button(1054, tr("Shadow Color"))
+              .Button(kShadowColourButton, tr("Shadow Color"))
               .Click([this] { PickColourInto(fields.FontShadowColor); })
         .Row().Edit(1036, tr("Font Shadow X"), f.FontShadowX, kOffset)
         .Row().Edit(1037, tr("Font Shadow Y"), f.FontShadowY, kOffset)
@@ -103,9 +103,15 @@ void CLabelTextPage::OnFontShadow() {
     EnableShadowControls();
 }
 
+std::vector<ControlRef> CLabelTextPage::TooltipControls() {
+    return {&fields.Tooltip, &fields.BalloonToolTip, &fields.TooltipMaxWidth};
+}
+
 void CLabelTextPage::EnableShadowControls() {
     const QString why = Needs(fields.FontShadow);
-    for (int id : kShadowControls) EnableControl(id, fields.FontShadow == 1, why);
+    EnableControls(
+        {&fields.FontShadowColor, kShadowColourButton, &fields.FontShadowX, &fields.FontShadowY},
+        fields.FontShadow == 1, why);
 }
 
 void CLabelTextPage::OnFontSmoothing() {

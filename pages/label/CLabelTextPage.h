@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "document/label/LabelTextSettings.h"
 #include "pages/CPage.h"
 
 // Text: the label's text, font, scrolling, tooltip and shadow. The Main Settings page switches
-// the tooltip controls (1052, 1163, 1053) off while the label is ghosted.
+// the tooltip controls off while the label is ghosted.
 class CLabelTextPage : public CPage {
     Q_OBJECT
   public:
     explicit CLabelTextPage(LabelTextSettings& fields, QWidget* parent = nullptr);
+    // The tooltip's controls, which the Main Settings page greys while the label is ghosted.
+    std::vector<ControlRef> TooltipControls();
 
     LabelTextSettings& fields;
 

@@ -1,11 +1,6 @@
 #include "pages/label/CShortcutsPage.h"
 
 namespace {
-// Everything "Use Shortcut2 Emulation" switches: edits, check boxes, buttons, then the list.
-constexpr int kSwitched[] = {1073, 1003, 1004, 1005, 1006, 1007, 1013, 1014, 1015,
-                             1070, 1071, 1139, 1140, 1149, 1075, 1076, 1118, 1069,
-                             1008, 1009, 1141, 1142, 1147, 1074, 1121};
-constexpr int kList = 1121;
 constexpr const char* kListCaption = QT_TRANSLATE_NOOP("CShortcutsPage", "Already Added Shortcuts");
 
 constexpr EditStyle kCentred{.center = true};
@@ -60,25 +55,29 @@ void CShortcutsPage::DeclareControls() {
     Group(tr(kListCaption))
         .Row().Check(1118, tr("Hook Shortcut Into This Label"), f.HookShortcut)
               .Button(1074, tr("Add Shortcut To Use")).Click([this] { OnAddShortcut(); })
-        .Row().MultiEdit(kList, {}, f.AddedShortcuts).Span(2)
+        .Row().MultiEdit(1121, {}, f.AddedShortcuts).Span(2)
         .ColumnStretch(0, 1).ColumnStretch(1, 0).ColumnStretch(3, 0).ColumnStretch(5, 0);
 }
 // clang-format on
 
 void CShortcutsPage::OpenPage() {
-    Control(kList)->setAccessibleName(
+    QWidget* list = Control(&fields.AddedShortcuts);
+    list->setAccessibleName(
         tr(kListCaption));  // the list has its group's title instead of a caption
-    Control(kList)->setMinimumHeight(280);
+    list->setMinimumHeight(280);
     PutFields();
     // Until the emulation is switched on only its switch and the list can be used.
     EnableShortcutControls(false);
-    EnableControl(kList, true);
-    NoteWhileClear(1068);
+    EnableControl(&fields.AddedShortcuts, true);
+    NoteWhileClear(&fields.UseShortcut2);
 }
 
 void CShortcutsPage::EnableShortcutControls(bool enable) {
+    // Everything but the switch itself, the list included.
     const QString why = Needs(fields.UseShortcut2);
-    for (int id : kSwitched) EnableControl(id, enable, why);
+    const int useShortcut2 = IdOf(&fields.UseShortcut2);
+    for (int id : ControlIds())
+        if (id != useShortcut2) EnableControl(id, enable, why);
 }
 
 void CShortcutsPage::OnUseShortcut2() {

@@ -1,14 +1,19 @@
 #include "pages/taskbar/CTaskMainPage.h"
 
+#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
 
-namespace {
-// Taskbar tabs that the Show Icon and Show Text boxes switch.
-constexpr int kFontSettingsTab = 2;
-constexpr int kIconSettingsTab = 3;
+// The taskbar tabs that the Show Text and Show Icon boxes switch.
+class CTaskFontPage;
+class CTaskIconPage;
 
-constexpr int kImageControls[] = {1205, 1206, 1210, 1211, 1212, 1213, 1207, 1208, 1209, 1297};
-constexpr int kColourControls[] = {1318, 1319, 1321, 1323, 1322, 1324, 1326};
+namespace {
+// Controls without a field that handlers name: the pickers.
+constexpr int kImageButton = 1206;
+constexpr int kHueColourButton = 1297;
+constexpr int kBgColourButton = 1319;
+constexpr int kLightColourButton = 1323;
+constexpr int kDarkColourButton = 1324;
 
 constexpr EditStyle kDigits{.digits = true};
 constexpr EditStyle kIntensity{.maxLength = 3, .digits = true, .maxValue = 255};
@@ -74,7 +79,7 @@ void CTaskMainPage::DeclareControls() {
     // The edge boxes stand left and right of their caption, which tells which box is which.
     auto& image = Area();
     image.Row()
-        .Button(1206, tr("Image"))
+        .Button(kImageButton, tr("Image"))
         .Click([this] { PickFileInto(fields.Image, kImageFilter); })
         .Edit(1205, tr(""), f.Image)
         .Span(kWholeRow - 1);
@@ -99,22 +104,22 @@ void CTaskMainPage::DeclareControls() {
         .Edit(1208, tr("Hue Intensity"), f.HueIntensity, kIntensity)
         .Span(kRowEnd);
     colours.Row()
-        .Button(1297, tr("Hue Color"))
+        .Button(kHueColourButton, tr("Hue Color"))
         .Click([this] { PickColourInto(fields.HueColor); })
         .Edit(1209, tr(""), f.HueColor, kColourEdit)
         .Check(1325, tr("Use Color Instead Of Images"), f.UseSolidColors)
         .Click([this] { SolidColorsClicked(); })
         .Span(2);
     colours.Row()
-        .Button(1319, tr("BG Color"))
+        .Button(kBgColourButton, tr("BG Color"))
         .Click([this] { PickColourInto(fields.SolidBgColor); })
         .Edit(1318, tr(""), f.SolidBgColor, kColourEdit)
-        .Button(1323, tr("LightColor"))
+        .Button(kLightColourButton, tr("LightColor"))
         .Click([this] { PickColourInto(fields.SolidLightColor); })
         .Edit(1321, tr(""), f.SolidLightColor, kColourEdit)
         .Span(kRowEnd);
     colours.Row()
-        .Button(1324, tr("Dark Color"))
+        .Button(kDarkColourButton, tr("Dark Color"))
         .Click([this] { PickColourInto(fields.SolidDarkColor); })
         .Edit(1322, tr(""), f.SolidDarkColor, kColourEdit)
         .Edit(1326, tr("Bevel Size"), f.SolidBevelSize)
@@ -165,34 +170,38 @@ void CTaskMainPage::DeclareControls() {
 void CTaskMainPage::OpenPage() {
     // Boxes wide enough for their usual text; the remove list shows a few lines and scrolls, so
     // the page fits its tab.
-    ShowWhole({1185, 1197}, "$resolutionx$");
-    ShowWhole({1192, 1193, 1194, 1195, 1199, 1200, 1320, 1219}, "0000");
-    ShowWhole({1209, 1318, 1321, 1322}, "FFFFFF");
-    for (int id : {1210, 1211, 1212, 1213})
-        Control(id)->setMaximumWidth(Control(1206)->sizeHint().width());
-    Control(1214)->setFixedHeight(fontMetrics().lineSpacing() * 5 + 12);
+    auto& f = fields;
+    ShowWhole({&f.Width, &f.MaxButtonWidth}, "$resolutionx$");
+    ShowWhole({&f.LeftBorder, &f.RightBorder, &f.TopBorder, &f.BottomBorder, &f.ButtonXSpacing,
+               &f.ButtonYSpacing, &f.MaxLines, &f.MinButtonHeight},
+              "0000");
+    ShowWhole({&f.HueColor, &f.SolidBgColor, &f.SolidLightColor, &f.SolidDarkColor}, "FFFFFF");
+    for (ControlRef edge :
+         {&f.ImageLeftEdge, &f.ImageRightEdge, &f.ImageTopEdge, &f.ImageBottomEdge})
+        Control(edge)->setMaximumWidth(Control(kImageButton)->sizeHint().width());
+    Control(&f.RemoveLines)->setFixedHeight(fontMetrics().lineSpacing() * 5 + 12);
 
     PutFields();
     EnableMinButtonEdits();
     EnableImageOrColourControls();
 }
 
-void CTaskMainPage::ShowWhole(std::initializer_list<int> ids, const char* sample) {
+void CTaskMainPage::ShowWhole(std::initializer_list<ControlRef> boxes, const char* sample) {
     const int width = fontMetrics().horizontalAdvance(QString::fromLatin1(sample)) + 16;
-    for (int id : ids) Control(id)->setMinimumWidth(width);
+    for (ControlRef box : boxes) Control(box)->setMinimumWidth(width);
 }
 
 void CTaskMainPage::ShowIconClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(kIconSettingsTab, fields.ShowIcon == 1 ? 1 : 0,
+        taskbarTabs_->SetTabEnabled(TabOf<CTaskIconPage>(), fields.ShowIcon == 1 ? 1 : 0,
                                     Needs(fields.ShowIcon));
 }
 
 void CTaskMainPage::ShowTextClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(kFontSettingsTab, fields.ShowText == 1 ? 1 : 0,
+        taskbarTabs_->SetTabEnabled(TabOf<CTaskFontPage>(), fields.ShowText == 1 ? 1 : 0,
                                     Needs(fields.ShowText));
 }
 
@@ -213,16 +222,20 @@ void CTaskMainPage::AddRemoveLine() {
 }
 
 void CTaskMainPage::EnableMinButtonEdits() {
-    EnableControl(1218, fields.AutoLines == 1, Needs(fields.AutoLines));
-    EnableControl(1219, fields.AutoLines == 1, Needs(fields.AutoLines));
+    EnableControls({&fields.MinButtonWidth, &fields.MinButtonHeight}, fields.AutoLines == 1,
+                   Needs(fields.AutoLines));
 }
 
 void CTaskMainPage::EnableImageOrColourControls() {
-    const bool solid = fields.UseSolidColors == 1;
-    const QString images = Needs(fields.UseSolidColors, false);
-    const QString colours = Needs(fields.UseSolidColors);
-    for (int id : kImageControls) EnableControl(id, !solid, images);
-    for (int id : kColourControls) EnableControl(id, solid, colours);
+    auto& f = fields;
+    const bool solid = f.UseSolidColors == 1;
+    EnableControls({&f.Image, kImageButton, &f.ImageLeftEdge, &f.ImageRightEdge, &f.ImageTopEdge,
+                    &f.ImageBottomEdge, &f.SaturationIntensity, &f.HueIntensity, &f.HueColor,
+                    kHueColourButton},
+                   !solid, Needs(f.UseSolidColors, false));
+    EnableControls({&f.SolidBgColor, kBgColourButton, &f.SolidLightColor, kLightColourButton,
+                    &f.SolidDarkColor, kDarkColourButton, &f.SolidBevelSize},
+                   solid, Needs(f.UseSolidColors));
 }
 
 void CTaskMainPage::DeriveStates() {

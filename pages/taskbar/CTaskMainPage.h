@@ -34,7 +34,7 @@ class CTaskMainPage : public CPage {
     void EnableMinButtonEdits();
     void EnableImageOrColourControls();
     // Makes the boxes wide enough to show the sample text whole.
-    void ShowWhole(std::initializer_list<int> ids, const char* sample);
+    void ShowWhole(std::initializer_list<ControlRef> boxes, const char* sample);
 
     CStateTabCtrl* taskbarTabs_ = nullptr;
 };

@@ -4,16 +4,12 @@
 
 #include "pages/ReferenceText.h"
 
-namespace {
-constexpr int kBangs = 1307;
-}
-
 CTaskReferencePage::CTaskReferencePage(QWidget* parent) : CPage("CTaskReferencePage", parent) {}
 
 void CTaskReferencePage::DeclareControls() {
     Area()
         .Row()
-        .MultiEdit(kBangs, {}, fields.DocklineBangsText, {.readOnly = true})
+        .MultiEdit(1307, {}, fields.DocklineBangsText, {.readOnly = true})
         .Name(tr("Dockline Bang Commands"))
         .ColumnStretch(0, 1)
         .ColumnStretch(1, 0)
@@ -23,7 +19,7 @@ void CTaskReferencePage::DeclareControls() {
 
 void CTaskReferencePage::OpenPage() {
     // The list fills the page and scrolls by itself; it is there to read and copy.
-    auto* bangs = static_cast<QPlainTextEdit*>(Control(kBangs));
+    auto* bangs = static_cast<QPlainTextEdit*>(Control(&fields.DocklineBangsText));
     bangs->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fields.DocklineBangsText = ReferenceText("dockline-bangs.txt");
     PutFields();

@@ -18,12 +18,53 @@
 #include <QTest>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/label/CDesktopPage.h"
+#include "pages/label/CLabelAnimationPage.h"
+#include "pages/label/CLabelEventsPage.h"
+#include "pages/label/CLabelHookPage.h"
 #include "pages/label/CLabelMainPage.h"
+#include "pages/label/CLabelReferencePage.h"
+#include "pages/label/CLabelRegionsPage.h"
+#include "pages/label/CLabelTextPage.h"
+#include "pages/label/CShortcutsPage.h"
+#include "pages/taskbar/CTaskButtonPage.h"
+#include "pages/taskbar/CTaskEventsPage.h"
+#include "pages/taskbar/CTaskFontPage.h"
+#include "pages/taskbar/CTaskIconPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
+#include "pages/taskbar/CTaskReferencePage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
 
 namespace {
+
+// Every page as the user finds it: its tab set, its class and its caption. TabOf<P> must lead to
+// the page's tab wherever the roster puts it.
+struct PageTab {
+    TextSide side;
+    int (*tab)();
+    const char* page;
+    const char* caption;
+};
+constexpr TextSide L = TextSide::Label;
+constexpr TextSide T = TextSide::Taskbar;
+const PageTab kPageTabs[] = {
+    {L, TabOf<CLabelMainPage>, "CLabelMainPage", "Main Settings"},
+    {L, TabOf<CLabelTextPage>, "CLabelTextPage", "Text"},
+    {L, TabOf<CLabelEventsPage>, "CLabelEventsPage", "Events"},
+    {L, TabOf<CLabelRegionsPage>, "CLabelRegionsPage", "Regions"},
+    {L, TabOf<CLabelHookPage>, "CLabelHookPage", "Label Hook"},
+    {L, TabOf<CLabelAnimationPage>, "CLabelAnimationPage", "Animation"},
+    {L, TabOf<CDesktopPage>, "CDesktopPage", "Desktop"},
+    {L, TabOf<CShortcutsPage>, "CShortcutsPage", "Shortcuts"},
+    {L, TabOf<CLabelReferencePage>, "CLabelReferencePage", "Misc Settings"},
+    {T, TabOf<CTaskMainPage>, "CTaskMainPage", "Task Main Settings"},
+    {T, TabOf<CTaskButtonPage>, "CTaskButtonPage", "Button"},
+    {T, TabOf<CTaskFontPage>, "CTaskFontPage", "Font Settings"},
+    {T, TabOf<CTaskIconPage>, "CTaskIconPage", "Icon Settings"},
+    {T, TabOf<CTaskEventsPage>, "CTaskEventsPage", "Events"},
+    {T, TabOf<CTaskReferencePage>, "CTaskReferencePage", "Misc Settings"},
+};
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -33,11 +74,6 @@ class MainWindowTest : public ::testing::Test {
         return gui::Control<T>(&window, id);
     }
     void ChooseModule(const QString& type) { gui::ChooseByKeyboard(At<QComboBox>(1262), type); }
-    std::vector<int> Flags(CStateTabCtrl* tabs) {
-        std::vector<int> flags;
-        for (int i = 0; i < tabs->Count(); ++i) flags.push_back(tabs->IsTabEnabled(i));
-        return flags;
-    }
     // Opens the preview and returns what its box showed.
     QString Preview() {
         QString shown;
@@ -93,31 +129,18 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
     ASSERT_TRUE(label && taskbar);
     EXPECT_TRUE(label->isVisible());
     EXPECT_FALSE(taskbar->isVisible());
-    const std::pair<const char*, const char*> labelPages[] = {
-        {"Main Settings", "CLabelMainPage"},
-        {"Text", "CLabelTextPage"},
-        {"Events", "CLabelEventsPage"},
-        {"Regions", "CLabelRegionsPage"},
-        {"Label Hook", "CLabelHookPage"},
-        {"Animation", "CLabelAnimationPage"},
-        {"Desktop", "CDesktopPage"},
-        {"Shortcuts", "CShortcutsPage"},
-        {"Misc Settings", "CLabelReferencePage"}};
-    ASSERT_EQ(label->Count(), 9);
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(label->TabBar()->tabText(i), labelPages[i].first);
-        EXPECT_EQ(label->Page(i)->objectName(), labelPages[i].second);
-        EXPECT_EQ(label->IsTabEnabled(i), 1);
+    // Each page on its own tab under its caption, and no tab besides; under Tessel no label tab
+    // is greyed.
+    for (const PageTab& p : kPageTabs) {
+        SCOPED_TRACE(p.page);
+        CStateTabCtrl* tabs = window.Tabs(p.side);
+        const int tab = p.tab();
+        ASSERT_TRUE(tab >= 0 && tab < tabs->Count()) << tab;
+        EXPECT_EQ(tabs->Page(tab)->objectName().toStdString(), p.page);
+        EXPECT_EQ(tabs->TabBar()->tabText(tab).toStdString(), p.caption);
     }
-    const std::pair<const char*, const char*> taskbarPages[] = {
-        {"Task Main Settings", "CTaskMainPage"}, {"Button", "CTaskButtonPage"},
-        {"Font Settings", "CTaskFontPage"},      {"Icon Settings", "CTaskIconPage"},
-        {"Events", "CTaskEventsPage"},           {"Misc Settings", "CTaskReferencePage"}};
-    ASSERT_EQ(taskbar->Count(), 6);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(taskbar->TabBar()->tabText(i), taskbarPages[i].first);
-        EXPECT_EQ(taskbar->Page(i)->objectName(), taskbarPages[i].second);
-    }
+    EXPECT_EQ(std::size_t(label->Count() + taskbar->Count()), std::size(kPageTabs));
+    EXPECT_EQ(gui::GreyedTabs(label), std::vector<std::string>{});
     EXPECT_EQ(label->CurrentTab(), 0);
     EXPECT_FALSE(window.LabelSnapshot.empty());
     EXPECT_EQ(window.LabelSnapshot, window.BuildLabelText(false));
@@ -126,18 +149,22 @@ TEST_F(MainWindowTest, OpensWithEveryControlAndBothTabSets) {
 TEST_F(MainWindowTest, ModuleChoiceShowsTheTabSetAndSwitchesLabelTabs) {
     auto* label = At<CStateTabCtrl>(1117);
     auto* taskbar = At<CStateTabCtrl>(1182);
+    // The label pages each module type greys; the type's first page comes to the front.
+    const std::vector<std::string> plinthGreys = {
+        "CLabelAnimationPage", "CLabelEventsPage", "CLabelHookPage", "CLabelMainPage",
+        "CLabelRegionsPage",   "CLabelTextPage",   "CShortcutsPage"};
     struct Step {
         const char* type;
         bool labelShown;
-        int selected;
-        std::vector<int> flags;
+        const char* selected;
+        std::vector<std::string> greyed;
     };
     const Step steps[] = {
-        {"TesselLight", true, 0, {1, 1, 1, 1, 1, 1, 0, 0, 1}},
-        {"Plinth", true, 6, {0, 0, 0, 0, 0, 0, 1, 0, 1}},
-        {"Dockline", false, 6, {0, 0, 0, 0, 0, 0, 1, 0, 1}},  // label set untouched
-        {"TesselLight+Plinth", true, 0, {1, 1, 1, 1, 1, 1, 1, 0, 1}},
-        {"Tessel", true, 0, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"TesselLight", true, "CLabelMainPage", {"CDesktopPage", "CShortcutsPage"}},
+        {"Plinth", true, "CDesktopPage", plinthGreys},
+        {"Dockline", false, "CDesktopPage", plinthGreys},  // label set untouched
+        {"TesselLight+Plinth", true, "CLabelMainPage", {"CShortcutsPage"}},
+        {"Tessel", true, "CLabelMainPage", {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.type);
@@ -145,9 +172,10 @@ TEST_F(MainWindowTest, ModuleChoiceShowsTheTabSetAndSwitchesLabelTabs) {
         EXPECT_EQ(window.ModuleType, step.type);
         EXPECT_EQ(label->isVisible(), step.labelShown);
         EXPECT_EQ(taskbar->isVisible(), !step.labelShown);
-        EXPECT_EQ(label->CurrentTab(), step.selected);
-        EXPECT_FALSE(label->Page(step.selected)->isHidden());
-        EXPECT_EQ(Flags(label), step.flags);
+        QWidget* selected = label->Page(label->CurrentTab());
+        EXPECT_EQ(selected->objectName().toStdString(), step.selected);
+        EXPECT_FALSE(selected->isHidden());
+        EXPECT_EQ(gui::GreyedTabs(label), step.greyed);
     }
 }
 
@@ -197,7 +225,7 @@ TEST_F(MainWindowTest, CloseButtonAndEscapeOnWindowControlsRunTheQuitCheck) {
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeInsideAPageLeaveTheWindowOpen) {
-    auto* labelName = gui::Control<QLineEdit>(window.LabelTabs()->Page(0), 1006);
+    auto* labelName = gui::Control<QLineEdit>(window.Page<CLabelMainPage>(), 1006);
     ASSERT_NE(labelName, nullptr);
     labelName->setFocus();
     QTest::keyClick(labelName, Qt::Key_Escape);

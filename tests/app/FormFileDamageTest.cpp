@@ -125,7 +125,7 @@ TEST_P(FormDamage, ClearMessageAndNothingChanged) {
     CConfigToolDlg window;
     window.show();
     gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), "Mine");
-    window.TaskbarTabs()->SelectTab(0);
+    window.TaskbarTabs()->SelectTab(TabOf<CTaskMainPage>());
     gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "MyBar");
     const std::string label = window.BuildLabelText(false);
     const std::string taskbar = window.BuildTaskbarText();
@@ -305,7 +305,7 @@ TEST(FormQuitCheck, OpenedFormQuitsQuietlyUntilChanged) {
     ASSERT_TRUE(file->answered);
     EXPECT_EQ(window.LabelSnapshot, AssembleLabelText(form));
 
-    window.TaskbarTabs()->SelectTab(0);
+    window.TaskbarTabs()->SelectTab(TabOf<CTaskMainPage>());
     gui::Retype(gui::Control(window.Page<CTaskMainPage>(), 1310), "Other");
     auto ask = gui::AnswerMessageBox(QMessageBox::No);
     window.reject();

@@ -61,7 +61,7 @@ std::map<QString, QString> States(Window& w) {
         }
     for (CStateTabCtrl* tabs : {w.LabelTabs(), w.TaskbarTabs()}) {
         for (int tab = 0; tab < tabs->Count(); ++tab)
-            states[tabs->objectName() + "/tab" + QString::number(tab)] =
+            states[tabs->objectName() + "/" + tabs->Page(tab)->objectName() + " tab"] =
                 tabs->IsTabEnabled(tab) ? "enabled" : "disabled";
         states[tabs->objectName()] = tabs->isHidden() ? "hidden" : "shown";
     }
@@ -86,12 +86,17 @@ void Retype(CPage* page, int id, const QString& text) {
 void Click(CPage* page, int id) {
     gui::Click(At(page, id));
 }
-void LabelTab(Window& w, int tab) {
-    w.LabelTabs()->SelectTab(tab);
+// Brings the tab of page class P to the front and returns the page.
+template <class P>
+P* LabelPage(Window& w) {
+    w.LabelTabs()->SelectTab(TabOf<P>());
+    return w.Page<P>();
 }
-void TaskbarTab(Window& w, int tab) {
+template <class P>
+P* TaskbarPage(Window& w) {
     gui::ChooseByKeyboard(gui::Control<QComboBox>(&w, 1262), "Dockline");
-    w.TaskbarTabs()->SelectTab(tab);
+    w.TaskbarTabs()->SelectTab(TabOf<P>());
+    return w.Page<P>();
 }
 void Module(Window& w, const QString& type) {
     gui::ChooseByKeyboard(gui::Control<QComboBox>(&w, 1262), type);
@@ -111,8 +116,7 @@ void PrintTo(const Change& c, std::ostream* os) {
 const Change kChanges[] = {
     {"MainSettingsGhostedMovingColours",
      [](Window& w) {
-         LabelTab(w, 0);
-         CPage* p = w.Page<CLabelMainPage>();
+         CPage* p = LabelPage<CLabelMainPage>(w);
          Retype(p, 1006, "Clock");
          gui::ChooseByKeyboard(At<QComboBox>(p, 1043), "false");  // before the colours take it
          Click(p, 1049);                                          // Moveable
@@ -122,8 +126,7 @@ const Change kChanges[] = {
      }},
     {"MainSettingsAlphaMap",
      [](Window& w) {
-         LabelTab(w, 0);
-         CPage* p = w.Page<CLabelMainPage>();
+         CPage* p = LabelPage<CLabelMainPage>(w);
          Click(p, 1066);  // Use Alpha Map
          Retype(p, 1007, "20");
      }},
@@ -131,62 +134,54 @@ const Change kChanges[] = {
     // then takes them away again, and keeps them away when the form is opened.
     {"MainSettingsAlphaMapColoursThenPlinth",
      [](Window& w) {
-         LabelTab(w, 0);
-         CPage* p = w.Page<CLabelMainPage>();
+         CPage* p = LabelPage<CLabelMainPage>(w);
          Click(p, 1066);  // Use Alpha Map
          Click(p, 1134);  // Use Colors Instead Of Images
          Module(w, "Plinth");
      }},
     {"Text",
      [](Window& w) {
-         LabelTab(w, 1);
-         CPage* p = w.Page<CLabelTextPage>();
+         CPage* p = LabelPage<CLabelTextPage>(w);
          Retype(p, 1026, "$time$");
          Click(p, 1034);  // Font Shadow
          Retype(p, 1029, "18");
      }},
     {"Events",
      [](Window& w) {
-         LabelTab(w, 2);
-         CPage* p = w.Page<CLabelEventsPage>();
+         CPage* p = LabelPage<CLabelEventsPage>(w);
          Click(p, 1127);  // left button: double click
          Retype(p, 1006, "!about");
          gui::ChooseByKeyboard(At<QComboBox>(p, 1061), "copy");
      }},
     {"Regions",
      [](Window& w) {
-         LabelTab(w, 3);
-         CPage* p = w.Page<CLabelRegionsPage>();
+         CPage* p = LabelPage<CLabelRegionsPage>(w);
          Click(p, 1058);  // Use Label Regions
          Retype(p, 1043, "!recycle");
          Click(p, 1055);  // Add
      }},
     {"LabelHook",
      [](Window& w) {
-         LabelTab(w, 4);
-         CPage* p = w.Page<CLabelHookPage>();
+         CPage* p = LabelPage<CLabelHookPage>(w);
          Click(p, 1099);
          Click(p, 1093);  // Hook This Label Into LSBox Or Other Label
      }},
     {"Animation",
      [](Window& w) {
-         LabelTab(w, 5);
-         CPage* p = w.Page<CLabelAnimationPage>();
+         CPage* p = LabelPage<CLabelAnimationPage>(w);
          Retype(p, 1015, "frames.bmp");
          Retype(p, 1017, "32");
      }},
     {"Shortcuts",
      [](Window& w) {
-         LabelTab(w, 7);
-         CPage* p = w.Page<CShortcutsPage>();
+         CPage* p = LabelPage<CShortcutsPage>(w);
          Click(p, 1068);  // Use Shortcut2 Emulation
          Retype(p, 1073, "Home");
          Click(p, 1074);  // Add Shortcut To Use
      }},
     {"DesktopUnderTessel",
      [](Window& w) {
-         LabelTab(w, 6);
-         CPage* p = w.Page<CDesktopPage>();
+         CPage* p = LabelPage<CDesktopPage>(w);
          Click(p, 1124);  // Set Desktop
          Click(p, 1092);  // Use Font Shadow
          Retype(p, 1077, "icons.rc");
@@ -204,8 +199,7 @@ const Change kChanges[] = {
      }},
     {"TaskMainSettings",
      [](Window& w) {
-         TaskbarTab(w, 0);
-         CPage* p = w.Page<CTaskMainPage>();
+         CPage* p = TaskbarPage<CTaskMainPage>(w);
          Retype(p, 1310, "Bar");
          Click(p, 1190);  // Show Icon off
          Click(p, 1317);  // Auto Lines
@@ -213,32 +207,28 @@ const Change kChanges[] = {
      }},
     {"Button",
      [](Window& w) {
-         TaskbarTab(w, 1);
-         CPage* p = w.Page<CTaskButtonPage>();
+         CPage* p = TaskbarPage<CTaskButtonPage>(w);
          Click(p, 1266);  // one image for all off
          Click(p, 1268);  // Use Active Button
          Click(p, 1327);  // first set: colours
      }},
     {"FontSettings",
      [](Window& w) {
-         TaskbarTab(w, 2);
-         CPage* p = w.Page<CTaskFontPage>();
+         CPage* p = TaskbarPage<CTaskFontPage>(w);
          Click(p, 1266);  // Enable Font Shadow, first set
          Retype(p, 1301, "12");
          Click(p, 1287);  // one font for all off
      }},
     {"IconSettings",
      [](Window& w) {
-         TaskbarTab(w, 3);
-         CPage* p = w.Page<CTaskIconPage>();
+         CPage* p = TaskbarPage<CTaskIconPage>(w);
          Retype(p, 1243, "4");
          Click(p, 1276);  // one icon for all off
          Click(p, 1278);  // Use Active Icon
      }},
     {"TaskEvents",
      [](Window& w) {
-         TaskbarTab(w, 4);
-         CPage* p = w.Page<CTaskEventsPage>();
+         CPage* p = TaskbarPage<CTaskEventsPage>(w);
          Retype(p, 1252, "!about");
          Retype(p, 1191, "!popup");
      }},
@@ -344,16 +334,15 @@ TEST(FormOpenQuestion, AsksForAnyChangeSinceOpeningOrTheLastForm) {
     const Change cases[] = {
         {"taskbar work, then back to a label module",
          [](Window& w) {
-             TaskbarTab(w, 4);
-             Retype(w.Page<CTaskEventsPage>(), 1252, "!popup");
-             w.TaskbarTabs()->SelectTab(0);
+             Retype(TaskbarPage<CTaskEventsPage>(w), 1252, "!popup");
+             w.TaskbarTabs()->SelectTab(TabOf<CTaskMainPage>());
              Retype(w.Page<CTaskMainPage>(), 1310, "Bottom");
              Module(w, "Tessel");
          }},
         {"region lines while regions are off",
          [](Window& w) {
-             LabelTab(w, 3);
-             Retype(w.Page<CLabelRegionsPage>(), 1123, "*LabelOnLeftClickRegion 0 9 0 9 !about");
+             Retype(LabelPage<CLabelRegionsPage>(w), 1123,
+                    "*LabelOnLeftClickRegion 0 9 0 9 !about");
          }},
     };
     for (const Change& c : cases) {

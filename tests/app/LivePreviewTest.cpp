@@ -97,7 +97,7 @@ TEST_F(LivePreviewTest, FollowsChangesOnSeveralPagesAsShowSettingsDoes) {
         {"ghosted image", [&] { gui::Click(main->Control(1036)); }},
         {"text page",
          [&] {
-             window.LabelTabs()->SelectTab(1);
+             window.LabelTabs()->SelectTab(TabOf<CLabelTextPage>());
              gui::Retype(text->Control(text->BoundFields().front().id), "Hello");
          }},
         {"no taskbar text", [&] { gui::Click(At<QCheckBox>(1306)); }},
@@ -108,7 +108,7 @@ TEST_F(LivePreviewTest, FollowsChangesOnSeveralPagesAsShowSettingsDoes) {
         {"taskbar name", [&] { gui::Retype(taskMain->Control(1310), "Bar"); }},
         {"button page",
          [&] {
-             window.TaskbarTabs()->SelectTab(1);
+             window.TaskbarTabs()->SelectTab(TabOf<CTaskButtonPage>());
              gui::Retype(button->Control(1221), "button.bmp");
          }},
     };
@@ -281,8 +281,7 @@ TEST_F(LivePreviewTest, TheLineOfTheFocusedControlIsHighlighted) {
     EXPECT_EQ(marked(), QStringList{"My ClockX \"\""});
     // A list has no key to find its lines by: no comment or empty line is marked for it.
     CPage* hook = window.Page<CLabelHookPage>();
-    const std::vector<CPage*> pages = window.SidePages(TextSide::Label);
-    window.LabelTabs()->SelectTab(int(std::find(pages.begin(), pages.end(), hook) - pages.begin()));
+    window.LabelTabs()->SelectTab(TabOf<CLabelHookPage>());
     gui::Type(hook->Control(1122), "*My ClockModuleHook !x");
     Followed();
     ASSERT_EQ(QApplication::focusWidget(), hook->Control(1122));

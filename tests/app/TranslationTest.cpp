@@ -14,6 +14,8 @@
 #include <QTreeView>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/label/CLabelMainPage.h"
+#include "pages/taskbar/CTaskButtonPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
 #include "widgets/Translations.h"
@@ -63,7 +65,7 @@ TEST_F(TranslationTest, EnglishAndCLocaleKeepTheTextsOfTheCode) {
         EXPECT_FALSE(UseLanguage(locale)) << locale.name().toStdString();
         CConfigToolDlg window;
         EXPECT_EQ(MenuTitles(window), QStringList({"&File", "E&dit", "&View", "&Help"}));
-        EXPECT_EQ(window.LabelTabs()->TabBar()->tabText(0), "Main Settings");
+        EXPECT_EQ(window.LabelTabs()->TabBar()->tabText(TabOf<CLabelMainPage>()), "Main Settings");
     }
 }
 
@@ -75,12 +77,12 @@ TEST_F(TranslationTest, GermanWindowShowsGermanCaptionsMenusAndMessages) {
 
     EXPECT_EQ(MenuTitles(window), QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
     EXPECT_EQ(qobject_cast<QPushButton*>(window.Control(1))->text(), "Speichern &und schließen");
-    EXPECT_EQ(window.LabelTabs()->TabBar()->tabText(0), "Haupteinstellungen");
-    EXPECT_EQ(window.TaskbarTabs()->TabBar()->tabText(1), "Schaltfläche");
+    EXPECT_EQ(window.LabelTabs()->TabBar()->tabText(TabOf<CLabelMainPage>()), "Haupteinstellungen");
+    EXPECT_EQ(window.TaskbarTabs()->TabBar()->tabText(TabOf<CTaskButtonPage>()), "Schaltfläche");
     // Page captions, a group's title, and the reason a control is greyed built from a caption.
     EXPECT_EQ(gui::Control(&window, 1049)->accessibleName(), "Verschiebbar");
     EXPECT_EQ(gui::Control(&window, 1006)->accessibleName(), "Label-Name");
-    auto* main = qobject_cast<CPage*>(window.LabelTabs()->Page(0));
+    CPage* main = window.Page<CLabelMainPage>();
     EXPECT_EQ(main->WhyOff(1050), "erfordert Verschiebbar");
     EXPECT_EQ(main->Reveal(1050), "erfordert Verschiebbar");
 

@@ -33,6 +33,7 @@
 #include "pages/label/CLabelMainPage.h"
 #include "pages/label/CLabelRegionsPage.h"
 #include "pages/label/CShortcutsPage.h"
+#include "pages/taskbar/CTaskEventsPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
 
@@ -98,8 +99,8 @@ TEST_F(WindowHabitsTest, SizePlacePreviewHeightAndLastTabsComeBackAndStayOnScree
         window.move(free.topLeft() + QPoint(30, 20));
         auto* split = window.findChild<QSplitter*>();
         split->setSizes({split->height() - 170, 170});
-        ASSERT_TRUE(window.LabelTabs()->SelectTab(3));
-        ASSERT_TRUE(window.TaskbarTabs()->SelectTab(4));
+        ASSERT_TRUE(window.LabelTabs()->SelectTab(TabOf<CLabelRegionsPage>()));
+        ASSERT_TRUE(window.TaskbarTabs()->SelectTab(TabOf<CTaskEventsPage>()));
         window.reject();  // nothing changed: closes without asking
         ASSERT_FALSE(window.isVisible());
     }
@@ -109,8 +110,8 @@ TEST_F(WindowHabitsTest, SizePlacePreviewHeightAndLastTabsComeBackAndStayOnScree
         EXPECT_EQ(window.size(), QSize(900, 640));
         EXPECT_EQ(window.pos(), free.topLeft() + QPoint(30, 20));
         EXPECT_EQ(window.findChild<QSplitter*>()->sizes().value(1), 170);
-        EXPECT_EQ(window.LabelTabs()->CurrentTab(), 3);
-        EXPECT_EQ(window.TaskbarTabs()->CurrentTab(), 4);
+        EXPECT_EQ(window.LabelTabs()->CurrentTab(), TabOf<CLabelRegionsPage>());
+        EXPECT_EQ(window.TaskbarTabs()->CurrentTab(), TabOf<CTaskEventsPage>());
         // Left where a screen that is gone used to be.
         window.move(free.right() + 2000, free.bottom() + 1500);
         window.reject();
@@ -141,18 +142,22 @@ TEST_F(WindowHabitsTest, CtrlTabAndCtrlPageKeysSwitchTheShownTabsFromAnywhere) {
     EXPECT_EQ(label->CurrentTab(), 0);
     press(path, Qt::CTRL | Qt::Key_PageUp);  // round to the last tab
     EXPECT_EQ(label->CurrentTab(), label->Count() - 1);
-    // From a page's text box too; greyed tabs are skipped (TesselLight has no Desktop and no
-    // Shortcuts tab).
+    // From a page's text box too; greyed tabs are skipped: TesselLight greys Desktop and
+    // Shortcuts, so from the tab before Desktop the keys go to the first tab after it left on.
     ChooseModule(window, "TesselLight");
-    ASSERT_TRUE(label->SelectTab(5));
+    const int before = TabOf<CDesktopPage>() - 1;
+    int after = TabOf<CDesktopPage>() + 1;
+    while (after < label->Count() && !label->IsTabEnabled(after)) ++after;
+    ASSERT_LT(after, label->Count());
+    ASSERT_TRUE(label->SelectTab(before));
     QWidget* lines = window.Page<CLabelRegionsPage>()->Control(1123);
     press(lines, Qt::CTRL | Qt::Key_Tab);
-    EXPECT_EQ(label->CurrentTab(), 8);
+    EXPECT_EQ(label->CurrentTab(), after);
     // The shown tab set takes the keys; the hidden one keeps its tab.
     ChooseModule(window, "Dockline");
     press(path, Qt::CTRL | Qt::Key_Tab);
     EXPECT_EQ(window.TaskbarTabs()->CurrentTab(), 1);
-    EXPECT_EQ(label->CurrentTab(), 8);
+    EXPECT_EQ(label->CurrentTab(), after);
 }
 
 TEST_F(WindowHabitsTest, ThePreviewShowsTheFocusedControlsLineAndTheShownTextFirst) {
@@ -173,7 +178,7 @@ TEST_F(WindowHabitsTest, ThePreviewShowsTheFocusedControlsLineAndTheShownTextFir
     };
     // The desktop's lines stand at the end of the label text, far below the first lines.
     CPage* desktop = window.Page<CDesktopPage>();
-    ASSERT_TRUE(window.LabelTabs()->SelectTab(6));
+    ASSERT_TRUE(window.LabelTabs()->SelectTab(TabOf<CDesktopPage>()));
     gui::Click(desktop->Control(1124));
     gui::Retype(desktop->Control(1082), "12");
     WaitForPreview(window);
@@ -184,7 +189,7 @@ TEST_F(WindowHabitsTest, ThePreviewShowsTheFocusedControlsLineAndTheShownTextFir
     EXPECT_TRUE(inView(far.front()));
     // Back up to a Main Settings line, by the focus alone.
     CPage* main = window.Page<CLabelMainPage>();
-    ASSERT_TRUE(window.LabelTabs()->SelectTab(0));
+    ASSERT_TRUE(window.LabelTabs()->SelectTab(TabOf<CLabelMainPage>()));
     gui::Retype(main->Control(1003), "20");
     WaitForPreview(window);
     desktop->Control(1082)->setFocus();
@@ -206,11 +211,12 @@ TEST_F(WindowHabitsTest, GreyedTabsAndWaitingPagesSayWhy) {
     Show(window);
     CStateTabCtrl* label = window.LabelTabs();
     ChooseModule(window, "TesselLight");
-    EXPECT_EQ(label->TabBar()->tabToolTip(6), "needs Tessel, TesselLight+Plinth or Plinth");
-    EXPECT_EQ(label->TabBar()->tabToolTip(7), "needs Tessel");
-    EXPECT_EQ(label->TabBar()->tabToolTip(0), "");
+    const auto tooltip = [&](int tab) { return label->TabBar()->tabToolTip(tab).toStdString(); };
+    EXPECT_EQ(tooltip(TabOf<CDesktopPage>()), "needs Tessel, TesselLight+Plinth or Plinth");
+    EXPECT_EQ(tooltip(TabOf<CShortcutsPage>()), "needs Tessel");
+    EXPECT_EQ(tooltip(TabOf<CLabelMainPage>()), "");
     ChooseModule(window, "Tessel");
-    EXPECT_EQ(label->TabBar()->tabToolTip(7), "");
+    EXPECT_EQ(tooltip(TabOf<CShortcutsPage>()), "");
     // A tab another page greys says which box it waits for.
     CStateTabCtrl* taskbar = window.TaskbarTabs();
     for (int i = 0; i < taskbar->Count(); ++i)
@@ -221,18 +227,20 @@ TEST_F(WindowHabitsTest, GreyedTabsAndWaitingPagesSayWhy) {
     // Pages whose settings all wait for one box say so while it is clear.
     struct Waiting {
         CPage* page;
+        int tab;
         int box;
         const char* note;
     };
     const Waiting pages[] = {
-        {window.Page<CDesktopPage>(), 1124, "Set Desktop is off"},
-        {window.Page<CLabelRegionsPage>(), 1058, "Use Label Regions is off"},
-        {window.Page<CShortcutsPage>(), 1068, "Use Shortcut2 Emulation is off"},
+        {window.Page<CDesktopPage>(), TabOf<CDesktopPage>(), 1124, "Set Desktop is off"},
+        {window.Page<CLabelRegionsPage>(), TabOf<CLabelRegionsPage>(), 1058,
+         "Use Label Regions is off"},
+        {window.Page<CShortcutsPage>(), TabOf<CShortcutsPage>(), 1068,
+         "Use Shortcut2 Emulation is off"},
     };
     for (const Waiting& w : pages) {
         SCOPED_TRACE(w.note);
-        const std::vector<CPage*> all = window.SidePages(TextSide::Label);
-        ASSERT_TRUE(label->SelectTab(int(std::find(all.begin(), all.end(), w.page) - all.begin())));
+        ASSERT_TRUE(label->SelectTab(w.tab));
         auto* note = w.page->findChild<QLabel*>(QString("ClearNote%1").arg(w.box));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->isVisible());
@@ -252,9 +260,7 @@ TEST_F(WindowHabitsTest, ABoxToggledByItsAccessibleActionActsAsAClickAndGreyedCo
     CConfigToolDlg window;
     Show(window);
     CPage* regions = window.Page<CLabelRegionsPage>();
-    const std::vector<CPage*> all = window.SidePages(TextSide::Label);
-    ASSERT_TRUE(window.LabelTabs()->SelectTab(
-        int(std::find(all.begin(), all.end(), regions) - all.begin())));
+    ASSERT_TRUE(window.LabelTabs()->SelectTab(TabOf<CLabelRegionsPage>()));
     auto* note = regions->findChild<QLabel*>("ClearNote1058");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());

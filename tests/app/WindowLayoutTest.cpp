@@ -169,7 +169,7 @@ TEST_F(WindowLayoutTest, EveryControlHasTheAccessibleNameOfItsCaption) {
     expectNamed(&window);
     ForEveryPage(expectNamed);
     // A box without a caption takes the caption of its button.
-    window.LabelTabs()->SelectTab(0);
+    window.LabelTabs()->SelectTab(TabOf<CLabelMainPage>());
     EXPECT_EQ(gui::Control(window.Page<CLabelMainPage>(), 1008)->accessibleName(), "Image");
     EXPECT_EQ(gui::Control(window.Page<CLabelMainPage>(), 1048)->accessibleName(),
               "Choose Hue Color");
@@ -290,7 +290,7 @@ TEST_F(WindowLayoutTest, FindBarAndItsListFitTheWindowAtEverySize) {
 
 TEST_F(WindowLayoutTest, WheelOverAnUnfocusedBoxScrollsThePageAndKeepsTheValue) {
     window.resize(window.minimumSizeHint());  // the Main Settings page no longer fits
-    window.LabelTabs()->SelectTab(0);
+    window.LabelTabs()->SelectTab(TabOf<CLabelMainPage>());
     QApplication::processEvents();
     CPage* page = window.Page<CLabelMainPage>();
     QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();

@@ -94,6 +94,20 @@ TEST_F(PageBaseTest, EveryDeclaredControlHasItsNumberAndKind) {
     EXPECT_EQ(At<QLineEdit>(11)->accessibleName(), "Name");
 }
 
+// Handlers name a control by its field: the control bound to that field and no other, and none
+// for a field the page does not bind (another struct's, say).
+TEST_F(PageBaseTest, AControlIsFoundByTheFieldItIsBoundTo) {
+    EXPECT_EQ(page.Control(&page.fields.Flag), At<QCheckBox>(10));
+    EXPECT_EQ(page.Control(&page.fields.Key), At<QComboBox>(18));
+    ProbeSettings other;
+    EXPECT_EQ(page.Control(&other.Name), nullptr);
+    EXPECT_EQ(page.IdOf(&other.Name), 0);
+    page.EnableControl(&page.fields.Colour, false, "needs Flag");
+    EXPECT_FALSE(At<QLineEdit>(12)->isEnabled());
+    EXPECT_TRUE(At<QPushButton>(13)->isEnabled());
+    EXPECT_EQ(page.WhyOff(12), "needs Flag");
+}
+
 TEST_F(PageBaseTest, PuttingFieldsShowsThemAndReadingTakesThemBack) {
     EXPECT_TRUE(At<QCheckBox>(10)->isChecked());
     EXPECT_EQ(At<QLineEdit>(11)->text(), "Label");

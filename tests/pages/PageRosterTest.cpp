@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,16 +61,34 @@ TEST(PageRosterTest, EveryFormPartHasOnePageAndEveryControlAFieldThatFormsKeep) 
         EXPECT_TRUE(bound.count(address)) << name << " has no control";
 }
 
-// The window counts label tabs from the roster's start and enables them by module type.
-TEST(PageRosterTest, LabelPagesComeFirstAndEachIsEnabledUnderSomeLabelModuleType) {
-    bool taskbarSeen = false;
+// A page may stand anywhere in the roster; a label page's tab must be of use under some label
+// module type.
+TEST(PageRosterTest, EveryLabelPageIsEnabledUnderSomeLabelModuleType) {
     for (const PageEntry& entry : PageRoster()) {
         SCOPED_TRACE(entry.caption);
-        if (entry.tabs == TextSide::Taskbar) {
-            taskbarSeen = true;
-            continue;
+        if (entry.tabs == TextSide::Label) EXPECT_NE(entry.modules & kLabelTypes, 0u);
+    }
+}
+
+// A control's number names it within its page: tests, tools and the look-ups of the binder find
+// the control by it. Of two controls that share one, the look-ups reach the one declared last,
+// which then takes the states and tooltips meant for the other.
+TEST(PageRosterTest, NoTwoControlsOfAPageShareANumber) {
+    FormSettings form;
+    for (const PageEntry& entry : PageRoster()) {
+        std::unique_ptr<CPage> page(entry.make(form));
+        SCOPED_TRACE(page->objectName().toStdString());
+        page->BuildControls();
+        std::map<int, QStringList> named;  // number: the names of the controls that have it
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            bool isNumber = false;
+            const int id = control->objectName().toInt(&isNumber);
+            if (isNumber) named[id] << control->accessibleName();
         }
-        EXPECT_FALSE(taskbarSeen);
-        EXPECT_NE(entry.modules & kLabelTypes, 0u);
+        for (const auto& [id, names] : named)
+            EXPECT_EQ(names.size(), 1)
+                << "control " << id << " names " << names.join(", ").toStdString();
+        // The declarations, which the binder reads without widgets, say the same.
+        EXPECT_EQ(page->ControlIds().size(), named.size());
     }
 }

@@ -17,13 +17,6 @@
 
 namespace {
 
-// The tab that shows page.
-int TabOf(CStateTabCtrl* tabs, QWidget* page) {
-    for (int i = 0; i < tabs->Count(); ++i)
-        if (tabs->Page(i) == page) return i;
-    return -1;
-}
-
 // The texts as the user must see them, one string per line.
 const std::vector<std::string> kBangCommands = {
     "!SetEvar",
@@ -268,10 +261,10 @@ class ReferencePagesTest : public ::testing::Test {
     void SetUp() override { window.show(); }
     // Both pages on screen once, so that they have filled their boxes.
     void OpenBothPages() {
-        gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
+        gui::ClickTab<CLabelReferencePage>(window.LabelTabs());
         ASSERT_TRUE(label->isVisible());
         gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Dockline");
-        gui::ClickTab(window.TaskbarTabs(), TabOf(window.TaskbarTabs(), taskbar));
+        gui::ClickTab<CTaskReferencePage>(window.TaskbarTabs());
         ASSERT_TRUE(taskbar->isVisible());
     }
     QPlainTextEdit* Box(QWidget* page, int id) { return gui::Control<QPlainTextEdit>(page, id); }
@@ -318,7 +311,7 @@ TEST_F(ReferencePagesTest, TypingChangesNeitherTheTextsNorAnyOutput) {
     EXPECT_EQ(window.BuildTaskbarText(), taskbarText);
 
     gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Tessel");
-    gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
+    gui::ClickTab<CLabelReferencePage>(window.LabelTabs());
     ASSERT_TRUE(label->isVisible());
     const std::string labelText = window.BuildLabelText(false);
     for (int id : {1142, 1143, 1144, 1162}) {
@@ -346,7 +339,7 @@ TEST_F(ReferencePagesTest, TextsFillThePageWhichDoesNotScrollItself) {
         SCOPED_TRACE(page->objectName().toStdString());
         if (page == label) {
             gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Tessel");
-            gui::ClickTab(window.LabelTabs(), TabOf(window.LabelTabs(), label));
+            gui::ClickTab<CLabelReferencePage>(window.LabelTabs());
         }
         ASSERT_TRUE(page->isVisible());
         QApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "tests/support/GuiTest.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
@@ -86,6 +88,14 @@ void ChooseByMouse(QComboBox* combo, const QString& item) {
 void ClickTab(CStateTabCtrl* tabs, int index) {
     QTabBar* bar = tabs->TabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+std::vector<std::string> GreyedTabs(const CStateTabCtrl* tabs) {
+    std::vector<std::string> greyed;
+    for (int i = 0; i < tabs->Count(); ++i)
+        if (!tabs->IsTabEnabled(i)) greyed.push_back(tabs->Page(i)->objectName().toStdString());
+    std::sort(greyed.begin(), greyed.end());
+    return greyed;
 }
 
 std::shared_ptr<SeenDialog> AnswerNextDialog(std::function<void(QWidget*)> answer) {

@@ -12,6 +12,10 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/PageRoster.h"
 
 class QComboBox;
 class CStateTabCtrl;
@@ -55,6 +59,14 @@ void ChooseByKeyboard(QComboBox* combo, const QString& item);
 void ChooseByMouse(QComboBox* combo, const QString& item);
 // Click the tab's caption, as a user selects a tab.
 void ClickTab(CStateTabCtrl* tabs, int index);
+// Click the tab of page class P.
+template <class P>
+void ClickTab(CStateTabCtrl* tabs) {
+    ClickTab(tabs, TabOf<P>());
+}
+// The pages whose tabs are greyed, by class name, sorted: a tab greyed in place of another shows
+// up by its page, whatever the pages' places.
+std::vector<std::string> GreyedTabs(const CStateTabCtrl* tabs);
 
 // What a test saw of a modal dialog that it answered.
 struct SeenDialog {

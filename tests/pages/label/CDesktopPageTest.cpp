@@ -32,7 +32,7 @@ class DesktopPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.show();
-        window.LabelTabs()->SelectTab(6);
+        window.LabelTabs()->SelectTab(TabOf<CDesktopPage>());
     }
 
     template <class T = QWidget>

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kAnimationTab = 5;
 const std::vector<int> kHoverControls = {1021, 1022, 1027, 1028, 1029, 1026};
 const std::string kComment = "; ----------------Animation Settings----------------\r\n";
 
@@ -47,7 +46,7 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
         {1015, "", std::numeric_limits<int>::max(), false, false},
         {1021, "", std::numeric_limits<int>::max(), false, false},
     };
-    Show(kAnimationTab);
+    Show<CLabelAnimationPage>();
     for (const EditCase& e : edits) {
         SCOPED_TRACE(e.id);
         auto* edit = At<QLineEdit>(e.id);
@@ -82,7 +81,7 @@ TEST_F(LabelAnimationPageTest, EditsTakeTheirLimitsAndTheNotesStandAsWritten) {
 
 TEST_F(LabelAnimationPageTest, GhostedImageTakesTheHoverAnimationAndAlphaMapTheWholeSection) {
     CLabelMainPage* main = window.Page<CLabelMainPage>();
-    Show(kAnimationTab);
+    Show<CLabelAnimationPage>();
     gui::Type(At(1015), "walk.bmp");
     gui::Type(At(1029), "4");
     gui::Type(At(1026), "3");
@@ -98,7 +97,7 @@ TEST_F(LabelAnimationPageTest, GhostedImageTakesTheHoverAnimationAndAlphaMapTheW
     const std::string tail = "LabelFrameLoops \"2\"\r\nLabelFrameDeley \"50\"\r\n\r\n\r\n\r\n\r\n";
     EXPECT_TRUE(Text().ends_with(frames + hover + tail));
 
-    Show(0);
+    Show<CLabelMainPage>();
     Toggle(gui::Control(main, 1036));  // Ghosted Image
     EXPECT_EQ(NotEnabled(page, kHoverControls, false), std::vector<int>());
     EXPECT_EQ(NotEnabled(page, {1015, 1016, 1017, 1018, 1019, 1014, 1020}, true),
@@ -114,7 +113,7 @@ TEST_F(LabelAnimationPageTest, GhostedImageTakesTheHoverAnimationAndAlphaMapTheW
 
 TEST_F(LabelAnimationPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
     QTemporaryDir dir;
-    Show(kAnimationTab);
+    Show<CLabelAnimationPage>();
     const std::tuple<int, int, const char*, std::string LabelAnimationSettings::*> cases[] = {
         {1016, 1015, "walk.bmp", &LabelAnimationSettings::ImageFrame},
         {1022, 1021, "run.png", &LabelAnimationSettings::HoverImageFrame},

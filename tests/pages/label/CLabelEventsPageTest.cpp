@@ -21,14 +21,12 @@
 
 namespace {
 
-constexpr int kEventsTab = 2;
-
 // The page as it sits in the main window, shown on its tab.
 class LabelEventsPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.show();
-        gui::ClickTab(window.LabelTabs(), kEventsTab);
+        gui::ClickTab<CLabelEventsPage>(window.LabelTabs());
     }
 
     template <class T = QWidget>
@@ -172,7 +170,7 @@ TEST_F(LabelEventsPageTest, AGhostedLabelWritesNoEventSection) {
     gui::Type(At(1060), "!enter");
     EXPECT_TRUE(Writes("; ----------------Label Event Settings----------------"));
     CLabelMainPage* main = window.Page<CLabelMainPage>();
-    gui::ClickTab(window.LabelTabs(), 0);
+    gui::ClickTab<CLabelMainPage>(window.LabelTabs());
     Toggle(gui::Control<QCheckBox>(main, 1036));  // "Ghosted Image"
     ASSERT_EQ(main->fields.Ghosted, 1);
     EXPECT_EQ(window.BuildLabelText(false).find("Label Event Settings"), std::string::npos);

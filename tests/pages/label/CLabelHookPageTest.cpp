@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kHookTab = 4;
-
 class LabelHookPageTest : public LabelPagesFixture {
   protected:
     template <class T = QWidget>
@@ -91,7 +89,7 @@ TEST_F(LabelHookPageTest, DeclaresEveryControlWithItsCaptionAndDefault) {
 
 TEST_F(LabelHookPageTest, AddButtonsAppendHookLinesWithTheCurrentLabelName) {
     TypeLabelName("clock");
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     ClickOn(1102);
     EXPECT_EQ(Hooked(),
               "*clockModuleHook !SliderHook \"\" \"\" \"\" \"1\" \"\" \"\" #0I [WINAMP] 0\n");
@@ -125,7 +123,7 @@ TEST_F(LabelHookPageTest, AddButtonsAppendHookLinesWithTheCurrentLabelName) {
 
     // A later name change does not rewrite lines already added.
     TypeLabelName("date");
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     ClickOn(1114);
     EXPECT_TRUE(
         Hooked().endsWith("!LabelLsBoxHook volume\n*dateModuleHook !LabelLsBoxHook volume\n"));
@@ -133,7 +131,7 @@ TEST_F(LabelHookPageTest, AddButtonsAppendHookLinesWithTheCurrentLabelName) {
 
 TEST_F(LabelHookPageTest, ModuleCheckBoxesWriteTheirHooksInTheHeaderBlock) {
     TypeLabelName("clock");
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     Toggle(At(1100));  // Quillon
     Toggle(At(1096));  // Tasks
     EXPECT_TRUE(
@@ -143,10 +141,10 @@ TEST_F(LabelHookPageTest, ModuleCheckBoxesWriteTheirHooksInTheHeaderBlock) {
 
 TEST_F(LabelHookPageTest, HookingIntoAnotherLabelSwitchesMainSettingsControls) {
     const std::vector<int> taken = {1038, 1042, 1049, 1050, 1051};
-    Show(0);
+    Show<CLabelMainPage>();
     Toggle(gui::Control(main, 1038));  // Alpha Fade
     gui::Retype(gui::Control(main, 1042), "200");
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     Toggle(At(1093));
     EXPECT_EQ(page->fields.HookIntoOther, 1);
     EXPECT_EQ(NotEnabled(main, taken, false), std::vector<int>());
@@ -161,9 +159,9 @@ TEST_F(LabelHookPageTest, HookingIntoAnotherLabelSwitchesMainSettingsControls) {
     EXPECT_TRUE(Has("\r\n*Label Label\r\n"));
     EXPECT_TRUE(Has("LabelAlphaTransparency \"200\"\r\n"));
 
-    Show(0);
+    Show<CLabelMainPage>();
     Toggle(gui::Control(main, 1049));  // Moveable
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     Toggle(At(1093));
     EXPECT_EQ(NotEnabled(main, taken, false), std::vector<int>());
     EXPECT_FALSE(Has("LabelMoveable "));
@@ -175,7 +173,7 @@ TEST_F(LabelHookPageTest, HookingIntoAnotherLabelSwitchesMainSettingsControls) {
 
 TEST_F(LabelHookPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
     QTemporaryDir dir;
-    Show(kHookTab);
+    Show<CLabelHookPage>();
     const std::tuple<int, int, const char*, std::string LabelHookSettings::*> cases[] = {
         {1112, 1110, "slider-bg.bmp", &LabelHookSettings::SliderBackground},
         {1113, 1111, "knob.png", &LabelHookSettings::SliderHandle},

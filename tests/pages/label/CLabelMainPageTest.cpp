@@ -60,11 +60,8 @@ class LabelMainPageTest : public ::testing::Test {
             if (At(id)->isHidden() == shown) wrong.push_back(id);
         return wrong;
     }
-    std::vector<int> TabFlags() {
-        std::vector<int> flags;
-        for (int i = 0; i < 9; ++i) flags.push_back(tabs->IsTabEnabled(i));
-        return flags;
-    }
+    // The label pages whose tabs are greyed, sorted.
+    std::vector<std::string> Greyed() { return gui::GreyedTabs(tabs); }
     std::vector<int> ConfMarks() {
         return {At<QRadioButton>(1153)->isChecked(), At<QRadioButton>(1154)->isChecked(),
                 At<QRadioButton>(1155)->isChecked()};
@@ -73,7 +70,7 @@ class LabelMainPageTest : public ::testing::Test {
     CConfigToolDlg window;
     CLabelMainPage* page = window.Page<CLabelMainPage>();
     CStateTabCtrl* tabs = window.LabelTabs();
-    const std::vector<int> kAll = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::vector<std::string> kNone;
 };
 
 TEST_F(LabelMainPageTest, EveryControlHasItsNumberKindAndCaption) {
@@ -215,7 +212,7 @@ TEST_F(LabelMainPageTest, OpensWithOnlyTheNormalColourSetShownAndTheSwitchedCont
                           1011, 1012, 1013, 1014, 1015, 1016, 1048, 1131, 1132, 1133},
                          true),
               std::vector<int>());
-    EXPECT_EQ(TabFlags(), kAll);
+    EXPECT_EQ(Greyed(), kNone);
 }
 
 TEST_F(LabelMainPageTest, MoveableAndSnapLabelSwitchTheMoveControls) {
@@ -250,7 +247,7 @@ TEST_F(LabelMainPageTest, UseColorsSwapsTheImageControlsForTheColourArea) {
     stillOff.insert(stillOff.end(), {1154, 1155});
     EXPECT_EQ(NotEnabled(stillOff, false), std::vector<int>());
     EXPECT_EQ(NotEnabled(images, false), std::vector<int>());
-    EXPECT_EQ(TabFlags(), kAll);  // tabs move only under an alpha map
+    EXPECT_EQ(Greyed(), kNone);  // tabs move only under an alpha map
 
     Toggle(1134);
     on.insert(on.end(), stillOff.begin(), stillOff.end());
@@ -269,19 +266,19 @@ TEST_F(LabelMainPageTest, AlphaMapSwitchesTheHookTabAndTheColourFilters) {
     const std::vector<int> filters = {1181, 1047, 1048, 1016, 1043, 1046};
     gui::ChooseByKeyboard(At<QComboBox>(1043), "fake");
     Toggle(1066);
-    EXPECT_EQ(TabFlags(), std::vector<int>({1, 1, 1, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(Greyed(), std::vector<std::string>{"CLabelHookPage"});
     EXPECT_EQ(NotEnabled(filters, false), std::vector<int>());
     EXPECT_EQ(NotEnabled({1131, 1132, 1133}, false), std::vector<int>());
 
     Toggle(1134);  // colours under an alpha map bring back the Text and Label Hook tabs
-    EXPECT_EQ(TabFlags(), kAll);
+    EXPECT_EQ(Greyed(), kNone);
     EXPECT_EQ(NotEnabled({1131, 1132, 1133}, true), std::vector<int>());
     Toggle(1134);
-    EXPECT_EQ(TabFlags(), std::vector<int>({1, 0, 1, 1, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(Greyed(), (std::vector<std::string>{"CLabelHookPage", "CLabelTextPage"}));
     EXPECT_EQ(NotEnabled({1131, 1132, 1133}, false), std::vector<int>());
 
     Toggle(1066);  // clearing the alpha map gives back every tab it or the colours took
-    EXPECT_EQ(TabFlags(), kAll);
+    EXPECT_EQ(Greyed(), kNone);
     EXPECT_EQ(NotEnabled(filters, true), std::vector<int>());  // "fake" allows Overblend Style
     EXPECT_EQ(NotEnabled({1131, 1132, 1133}, true), std::vector<int>());
 
@@ -295,11 +292,11 @@ TEST_F(LabelMainPageTest, GhostedImageSwitchesEventsRegionsHoverAndCursor) {
     gui::ChooseByKeyboard(At<QComboBox>(1043), "fake");
     const std::vector<int> imageSide = {1014, 1015, 1181, 1010, 1011, 1012, 1013};
     Toggle(1036);
-    EXPECT_EQ(TabFlags(), std::vector<int>({1, 1, 0, 0, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Greyed(), (std::vector<std::string>{"CLabelEventsPage", "CLabelRegionsPage"}));
     EXPECT_EQ(NotEnabled(imageSide, false), std::vector<int>());
     EXPECT_EQ(NotEnabled({1008, 1009}, true), std::vector<int>());
     Toggle(1036);
-    EXPECT_EQ(TabFlags(), kAll);
+    EXPECT_EQ(Greyed(), kNone);
     EXPECT_EQ(NotEnabled(imageSide, true), std::vector<int>());
 
     // Overblend Style comes back only without true transparency and without an alpha map.

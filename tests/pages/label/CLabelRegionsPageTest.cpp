@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kRegionsTab = 3;
 // The groups' edits and Add buttons, which "Use Label Regions" switches.
 const std::vector<int> kGroupControls = {1040, 1042, 1044, 1041, 1043, 1055, 1046, 1048, 1045,
                                          1047, 1049, 1056, 1051, 1053, 1050, 1052, 1054, 1057};
@@ -50,7 +49,7 @@ TEST_F(LabelRegionsPageTest, GroupsShowLeftTopRightBottomActionAndAddOffUntilReg
 
     EXPECT_EQ(NotEnabled(page, kGroupControls, false), std::vector<int>());
     EXPECT_EQ(NotEnabled(page, {1058, 1123}, true), std::vector<int>());
-    Show(kRegionsTab);
+    Show<CLabelRegionsPage>();
     Toggle(At(1058));
     EXPECT_EQ(NotEnabled(page, kGroupControls, true), std::vector<int>());
     Toggle(At(1058));
@@ -60,7 +59,7 @@ TEST_F(LabelRegionsPageTest, GroupsShowLeftTopRightBottomActionAndAddOffUntilReg
 
 TEST_F(LabelRegionsPageTest, AddButtonsAppendRegionLinesWithTheCurrentLabelName) {
     TypeLabelName("clock");
-    Show(kRegionsTab);
+    Show<CLabelRegionsPage>();
     Toggle(At(1058));
     gui::Click(At(1055));
     EXPECT_EQ(Lines(), "*clockOnLeftClickRegion  0 0 0 0 !none\n");
@@ -93,18 +92,18 @@ TEST_F(LabelRegionsPageTest, AddButtonsAppendRegionLinesWithTheCurrentLabelName)
 
 TEST_F(LabelRegionsPageTest, SectionOnlyWhileRegionsAreUsedAndTheLabelIsNotGhosted) {
     const std::string comment = "; ----------------Region Settings----------------\r\n";
-    Show(kRegionsTab);
+    Show<CLabelRegionsPage>();
     gui::Type(At(1123), "*LabelOnLeftClickRegion  0 0 5 5 !Run\n");
     EXPECT_FALSE(Has(comment));  // typed lines alone do not switch regions on
     Toggle(At(1058));
     EXPECT_TRUE(Has(comment + "*LabelOnLeftClickRegion  0 0 5 5 !Run\r\n\r\n"));
 
-    Show(0);
+    Show<CLabelMainPage>();
     Toggle(gui::Control(window.Page<CLabelMainPage>(), 1036));  // Ghosted Image
-    EXPECT_EQ(tabs->IsTabEnabled(kRegionsTab), 0);
+    EXPECT_EQ(tabs->IsTabEnabled(TabOf<CLabelRegionsPage>()), 0);
     EXPECT_FALSE(Has(comment));
     Toggle(gui::Control(window.Page<CLabelMainPage>(), 1036));
-    EXPECT_EQ(tabs->IsTabEnabled(kRegionsTab), 1);
+    EXPECT_EQ(tabs->IsTabEnabled(TabOf<CLabelRegionsPage>()), 1);
     EXPECT_TRUE(Has(comment));
     EXPECT_EQ(page->fields.RegionLines, "*LabelOnLeftClickRegion  0 0 5 5 !Run\r\n");
 }

@@ -30,7 +30,7 @@ class LabelTextPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.show();
-        window.LabelTabs()->SelectTab(1);
+        window.LabelTabs()->SelectTab(TabOf<CLabelTextPage>());
     }
 
     template <class T = QWidget>
@@ -255,7 +255,7 @@ TEST_F(LabelTextPageTest, GhostedImageOnMainSettingsTakesTheTooltipAway) {
     EXPECT_NE(Section().find(tooltip), std::string::npos);
 
     QWidget* ghosted = gui::Control(window.Page<CLabelMainPage>(), 1036);
-    window.LabelTabs()->SelectTab(0);
+    window.LabelTabs()->SelectTab(TabOf<CLabelMainPage>());
     Toggle(ghosted);
     EXPECT_EQ(WronglyEnabled({1052, 1163, 1053}, false), std::vector<int>());
     EXPECT_EQ(Section(), "; ----------------Label Text Settings----------------\r\n");

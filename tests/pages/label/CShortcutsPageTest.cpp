@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kShortcutsTab = 7;
 const std::string kComment = "; ----------------Shortcut Settings----------------\r\n";
 
 // The page on screen in the main window, module type Tessel.
@@ -28,7 +27,7 @@ class ShortcutsPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.show();
-        gui::ClickTab(window.LabelTabs(), kShortcutsTab);
+        gui::ClickTab<CShortcutsPage>(window.LabelTabs());
         ASSERT_TRUE(page->isVisible());
     }
     template <class T = QWidget>

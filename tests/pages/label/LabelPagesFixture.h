@@ -19,14 +19,15 @@
 #include "widgets/CStateTabCtrl.h"
 
 // The open main window, for tests of a label page and of what the Main Settings page switches on
-// it. Show(tab) brings a label tab to the front as a user does.
+// it. Show<P>() brings the tab of page class P to the front as a user does.
 class LabelPagesFixture : public ::testing::Test {
   protected:
     void SetUp() override { window.show(); }
 
-    void Show(int tab) {
-        gui::ClickTab(tabs, tab);
-        ASSERT_EQ(tabs->TabBar()->currentIndex(), tab);
+    template <class P>
+    void Show() {
+        gui::ClickTab<P>(tabs);
+        ASSERT_EQ(tabs->Page(tabs->CurrentTab()), window.Page<P>());
     }
     // A user's click on a check box: on its indicator, since the box may be wider than its caption.
     static void Toggle(QWidget* widget) {
@@ -60,7 +61,7 @@ class LabelPagesFixture : public ::testing::Test {
         return titles;
     }
     void TypeLabelName(const QString& name) {
-        Show(0);
+        Show<CLabelMainPage>();
         gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), name);
     }
     std::string Text() { return window.BuildLabelText(false); }

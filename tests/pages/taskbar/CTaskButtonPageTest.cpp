@@ -15,7 +15,7 @@
 
 namespace {
 
-using ButtonPageTest = TaskbarPageTest<CTaskButtonPage, 1>;
+using ButtonPageTest = TaskbarPageTest<CTaskButtonPage>;
 
 // The controls of the five sets, one row per control, one column per state: All/Normal, Active,
 // Minimized, Flashing, Hover.

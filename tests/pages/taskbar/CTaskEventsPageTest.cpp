@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kEventsTab = 4;
-
 // The main window with Dockline chosen; the Events tab is opened by the tests that need it.
 class TaskEventsPageTest : public ::testing::Test {
   protected:
@@ -25,7 +23,7 @@ class TaskEventsPageTest : public ::testing::Test {
         gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Dockline");
     }
     void OpenEventsTab() {
-        gui::ClickTab(window.TaskbarTabs(), kEventsTab);
+        gui::ClickTab<CTaskEventsPage>(window.TaskbarTabs());
         ASSERT_TRUE(page->isVisible());
     }
     template <class T = QWidget>

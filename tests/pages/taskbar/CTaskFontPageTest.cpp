@@ -17,7 +17,7 @@
 
 namespace {
 
-using FontPageTest = TaskbarPageTest<CTaskFontPage, 2>;
+using FontPageTest = TaskbarPageTest<CTaskFontPage>;
 
 // The controls of the four sets, one row per control, one column per state: All/Normal, Active,
 // Minimized, Flashing.

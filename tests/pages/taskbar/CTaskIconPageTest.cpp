@@ -10,7 +10,7 @@
 
 namespace {
 
-using IconPageTest = TaskbarPageTest<CTaskIconPage, 3>;
+using IconPageTest = TaskbarPageTest<CTaskIconPage>;
 
 // The controls of the four sets, one row per control, one column per state: All/Normal, Active,
 // Minimized, Flashing.

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include "app/CConfigToolDlg.h"
+#include "pages/taskbar/CTaskFontPage.h"
+#include "pages/taskbar/CTaskIconPage.h"
 #include "pages/taskbar/CTaskMainPage.h"
 #include "tests/support/GuiTest.h"
 #include "widgets/CStateTabCtrl.h"
@@ -169,34 +171,37 @@ TEST_F(TaskMainPageTest, EditsKeepToTheirLimits) {
 }
 
 TEST_F(TaskMainPageTest, ShowIconAndShowTextSwitchTheirTabsAndSections) {
+    // Each box greys its page's tab, and only that one, while it is clear.
     struct Switch {
         int box;
-        int tab;
-        int otherTab;
+        const char* page;
+        int (*tab)();
         const char* section;
         const char* line;
     };
     const Switch switches[] = {
-        {1190, 3, 2, "; --------------Taskbar Icon Settings--------------", "DocklineShowIcon"},
-        {1191, 2, 3, "; --------------Taskbar Font Settings--------------", "DocklineShowText"},
+        {1190, "CTaskIconPage", TabOf<CTaskIconPage>,
+         "; --------------Taskbar Icon Settings--------------", "DocklineShowIcon"},
+        {1191, "CTaskFontPage", TabOf<CTaskFontPage>,
+         "; --------------Taskbar Font Settings--------------", "DocklineShowText"},
     };
+    const auto shown = [&] { return tabs->Page(tabs->CurrentTab())->objectName().toStdString(); };
     for (const Switch& s : switches) {
         SCOPED_TRACE(s.box);
         ClickOn(s.box);
-        EXPECT_EQ(tabs->IsTabEnabled(s.tab), 0);
-        EXPECT_EQ(tabs->IsTabEnabled(s.otherTab), 1);
-        gui::ClickTab(tabs, s.tab);
-        EXPECT_EQ(tabs->CurrentTab(), 0);
+        EXPECT_EQ(gui::GreyedTabs(tabs), std::vector<std::string>{s.page});
+        gui::ClickTab(tabs, s.tab());
+        EXPECT_EQ(shown(), "CTaskMainPage");
         EXPECT_FALSE(Has(s.section));
         EXPECT_FALSE(Has(s.line));
 
         ClickOn(s.box);
-        EXPECT_EQ(tabs->IsTabEnabled(s.tab), 1);
+        EXPECT_EQ(gui::GreyedTabs(tabs), std::vector<std::string>{});
         EXPECT_TRUE(Has(s.section));
         EXPECT_TRUE(Has(s.line));
-        gui::ClickTab(tabs, s.tab);
-        EXPECT_EQ(tabs->CurrentTab(), s.tab);
-        gui::ClickTab(tabs, 0);
+        gui::ClickTab(tabs, s.tab());
+        EXPECT_EQ(shown(), s.page);
+        gui::ClickTab<CTaskMainPage>(tabs);
     }
 }
 

@@ -23,13 +23,13 @@ struct Declared {
 };
 
 // The main window with Dockline chosen and one taskbar tab open, as a user reaches a taskbar page.
-template <class Page, int Tab>
+template <class Page>
 class TaskbarPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.show();
         gui::ChooseByKeyboard(gui::Control<QComboBox>(&window, 1262), "Dockline");
-        gui::ClickTab(tabs, Tab);
+        gui::ClickTab<Page>(tabs);
         ASSERT_TRUE(page->isVisible());
     }
     template <class T = QWidget>
