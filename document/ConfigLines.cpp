@@ -41,6 +41,20 @@ std::string ForEachFileLine(const std::string& path, const std::function<void(co
     return ForEachFileLineOf(path, each);
 }
 
+LineSource TextSource(std::string_view text) {
+    return [text](const std::function<void(const Line&)>& each) -> std::string {
+        if (text.find('\0') != std::string_view::npos) return std::string(kNotText);
+        ForEachLine(text, each);
+        return {};
+    };
+}
+
+LineSource FileSource(const std::string& path) {
+    return [path](const std::function<void(const Line&)>& each) {
+        return ForEachFileLine(path, each);
+    };
+}
+
 // ---- Small text helpers ------------------------------------------------------------------------
 
 std::string Lowered(std::string_view text) {
