@@ -161,6 +161,11 @@ std::string SideText(const FormSettings& form, TextSide side) {
     return side == TextSide::Label ? AssembleLabelText(form) : AssembleTaskbarText(form);
 }
 
+std::string SideText(const FormSettings& form, TextSide side, std::string buffer) {
+    return side == TextSide::Label ? AssembleLabelText(form, std::move(buffer))
+                                   : AssembleTaskbarText(form, std::move(buffer));
+}
+
 std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side) {
     if (side == TextSide::Label) return {form.labelMain.LabelName, DesktopPrefix(form.ModuleType)};
     return {TaskbarPrefix(form.taskMain)};
