@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <tuple>
 
 #include "document/KeyFinder.h"
 #include "document/LabelDocument.h"
@@ -39,6 +40,20 @@ void ForEachLine(std::string_view text, const std::function<void(const Line&)>& 
 
 std::string ForEachFileLine(const std::string& path, const std::function<void(const Line&)>& each) {
     return ForEachFileLineOf(path, each);
+}
+
+LineSource TextSource(std::string_view text) {
+    return [text](const std::function<void(const Line&)>& each) -> std::string {
+        if (text.find('\0') != std::string_view::npos) return std::string(kNotText);
+        ForEachLine(text, each);
+        return {};
+    };
+}
+
+LineSource FileSource(const std::string& path) {
+    return [path](const std::function<void(const Line&)>& each) {
+        return ForEachFileLine(path, each);
+    };
 }
 
 // ---- Small text helpers ------------------------------------------------------------------------
@@ -291,16 +306,25 @@ class Learner {
 
     ToolKeys k_;
     bool filled_ = false;
+    // The lines Take has seen, by what else decides what a line gives (its side, the desktop
+    // prefix, whether it stands before ";Modules Hook"): a line seen again gives nothing new, and
+    // most lines of a sweep's texts are the same text after text.
+    std::map<std::tuple<TextSide, std::string, bool>, KeySet> seen_;
 };
 
 void Learner::Take(std::string_view text, TextSide side, std::string_view desktop) {
     // Lines before ";Modules Hook" open the label's text; a text without the header has none.
     bool beforeHook =
         side == TextSide::Label && text.find(k_.modulesHook) != std::string_view::npos;
+    KeySet& seenBefore = seen_[{side, std::string(desktop), true}];
+    KeySet& seenAfter = seen_[{side, std::string(desktop), false}];
     for (std::string_view line : CrLfLines(text)) {
-        const Learnt l = KeyOfBuilt(line, side, desktop);
-        if (l.where == Where::None) continue;
+        if (line.empty()) continue;  // no key, no comment
         if (line == k_.modulesHook) beforeHook = false;
+        KeySet& seen = beforeHook ? seenBefore : seenAfter;
+        if (seen.contains(line)) continue;
+        seen.emplace(line);
+        const Learnt l = KeyOfBuilt(line, side, desktop);
         if (l.where == Where::Comment) {
             const std::vector<int> probes = ProbeNumbers(line);
             if (probes.empty()) {
@@ -342,9 +366,16 @@ void Learner::Take(std::string_view text, TextSide side, std::string_view deskto
 void Learner::Changed(std::string_view before, std::string_view after, TextSide side,
                       std::string_view desktop, int box) {
     if (before == after) return;
+    const std::vector<std::string_view> a = CrLfLines(before), b = CrLfLines(after);
+    // Lines alike at the start and at the end change nothing: only the lines between are counted.
+    std::size_t head = 0, tail = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
     std::map<std::string_view, int> count;
-    for (std::string_view line : CrLfLines(before)) --count[line];
-    for (std::string_view line : CrLfLines(after)) ++count[line];
+    for (std::size_t i = head; i < a.size() - tail; ++i) --count[a[i]];
+    for (std::size_t i = head; i < b.size() - tail; ++i) ++count[b[i]];
     for (const auto& [line, n] : count) {
         if (n == 0) continue;
         const Learnt l = KeyOfBuilt(line, side, desktop);

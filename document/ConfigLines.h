@@ -72,6 +72,11 @@ std::string ForEachTextLineOf(std::string_view text, Each& each);
 
 inline constexpr std::string_view kNotText = "The file is not text: it holds NUL bytes";
 
+// The lines of a text or a file; the problem when they cannot be read.
+using LineSource = std::function<std::string(const std::function<void(const Line&)>&)>;
+LineSource TextSource(std::string_view text);
+LineSource FileSource(const std::string& path);
+
 // ---- Small text helpers ------------------------------------------------------------------------
 
 inline bool IsBlank(char c) {

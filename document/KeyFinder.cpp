@@ -19,18 +19,26 @@ struct Changed {
     std::vector<std::string> added, removed;
 };
 Changed ChangedLines(const std::string& before, const std::string& after) {
+    const std::vector<std::string_view> a = CrLfLines(before), b = CrLfLines(after);
+    // Lines alike at the start and at the end add as many as they take away: only the lines
+    // between are counted, which are few (a change writes a line or two).
+    std::size_t head = 0, tail = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
     std::map<std::string_view, int> count;
-    for (std::string_view line : CrLfLines(before)) --count[line];
-    for (std::string_view line : CrLfLines(after)) ++count[line];
+    for (std::size_t i = head; i < a.size() - tail; ++i) --count[a[i]];
+    for (std::size_t i = head; i < b.size() - tail; ++i) ++count[b[i]];
     Changed changed;
-    for (std::string_view line : CrLfLines(after))
-        if (count[line] > 0) {
-            --count[line];
+    for (std::string_view line : b)
+        if (const auto it = count.find(line); it != count.end() && it->second > 0) {
+            --it->second;
             changed.added.emplace_back(line);
         }
-    for (std::string_view line : CrLfLines(before))
-        if (count[line] < 0) {
-            ++count[line];
+    for (std::string_view line : a)
+        if (const auto it = count.find(line); it != count.end() && it->second < 0) {
+            ++it->second;
             changed.removed.emplace_back(line);
         }
     return changed;
@@ -159,6 +167,11 @@ std::string_view SectionTitle(std::string_view line) {
 
 std::string SideText(const FormSettings& form, TextSide side) {
     return side == TextSide::Label ? AssembleLabelText(form) : AssembleTaskbarText(form);
+}
+
+std::string SideText(const FormSettings& form, TextSide side, std::string buffer) {
+    return side == TextSide::Label ? AssembleLabelText(form, std::move(buffer))
+                                   : AssembleTaskbarText(form, std::move(buffer));
 }
 
 std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side) {

@@ -20,6 +20,8 @@ inline constexpr std::string_view kKeyProbe = "Qz7Probe";
 
 // The side's text as the form gives it; the label text for form.ModuleType.
 std::string SideText(const FormSettings& form, TextSide side);
+// The same in buffer's room (its text replaced).
+std::string SideText(const FormSettings& form, TextSide side, std::string buffer);
 // What stands before the side's keys: the label name and the desktop prefix, or the taskbar prefix.
 std::vector<std::string> SidePrefixes(const FormSettings& form, TextSide side);
 

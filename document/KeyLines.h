@@ -10,23 +10,32 @@
 // state name), in the forms the sections use.
 class KeyLines {
   public:
-    KeyLines(SettingText& out, std::string prefix) : out_(out), prefix_(std::move(prefix)) {}
+    // The prefix is a name and, for a taskbar state's set, the state's word; both must outlive
+    // the lines (a built prefix would be a string for every section).
+    KeyLines(SettingText& out, std::string_view name, std::string_view state = {})
+        : out_(out), name_(name), state_(state) {}
+    KeyLines(SettingText& out, std::string&& name) = delete;
 
     // "{P}Key", exactly as given (a key may carry a trailing blank).
-    void Key(std::string_view key) const { out_.Line(prefix_ + std::string(key)); }
+    void Key(std::string_view key) const { out_.Line({name_, state_, key}); }
     // "{P}Key" when the box is checked; only the value 1 counts.
     void Flag(std::string_view key, int checked) const {
         if (checked == 1) Key(key);
     }
     // "{P}Key a b c": values copied bare, one blank before each; an empty value keeps its blank.
     void Bare(std::string_view key, std::initializer_list<std::string_view> values) const {
-        std::string line = prefix_ + std::string(key);
-        for (std::string_view value : values) (line += ' ') += value;
-        out_.Line(line);
+        out_.Part(name_);
+        out_.Part(state_);
+        out_.Part(key);
+        for (std::string_view value : values) {
+            out_.Part(" ");
+            out_.Part(value);
+        }
+        out_.EndLine();
     }
     // "{P}Key "value"".
     void Quoted(std::string_view key, std::string_view value) const {
-        out_.Line(prefix_ + std::string(key) + " \"" + std::string(value) + "\"");
+        out_.Line({name_, state_, key, " \"", value, "\""});
     }
     // The same two forms, left out while the value is the default (exact, case-sensitive).
     void BareUnless(std::string_view key, std::string_view value,
@@ -40,5 +49,5 @@ class KeyLines {
 
   private:
     SettingText& out_;
-    std::string prefix_;
+    std::string_view name_, state_;
 };

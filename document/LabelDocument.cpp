@@ -16,7 +16,7 @@ void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s,
     if (s.HookQuillon == 1) out.Line(hook + "!QuillonLsBoxHook");
     out.Raw(s.HookedLabels);
     out.EmptyLine();
-    if (main.AlphaMap == 0 && s.HookIntoOther == 0) out.Line("*Label " + main.LabelName);
+    if (main.AlphaMap == 0 && s.HookIntoOther == 0) out.Line({"*Label ", main.LabelName});
 }
 
 std::string DesktopPrefix(const std::string& moduleType) {
@@ -30,10 +30,14 @@ bool DesktopIsOptional(std::string_view moduleType) {
 }
 
 std::string AssembleLabelText(const FormSettings& f) {
+    return AssembleLabelText(f, std::string());
+}
+
+std::string AssembleLabelText(const FormSettings& f, std::string buffer) {
     const std::string& type = f.ModuleType;
     const LabelMainSettings& main = f.labelMain;
     const bool ghosted = main.Ghosted != 0;
-    SettingText out;
+    SettingText out(std::move(buffer));
     if (type != "Plinth") {
         const bool labelType =
             type == "Tessel" || type == "TesselLight" || type == "TesselLight+Plinth";
@@ -51,5 +55,5 @@ std::string AssembleLabelText(const FormSettings& f) {
         f.desktop.SetDesktop != 0)
         AppendDesktopSection(out, f.desktop, DesktopPrefix(type));
     for (int i = 0; i < 4; ++i) out.EmptyLine();
-    return out.Text();
+    return out.TakeText();
 }

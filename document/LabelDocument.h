@@ -17,3 +17,5 @@ bool DesktopIsOptional(std::string_view moduleType);
 // The label text for the form's module type: header block, the sections the type and the pages
 // allow, and four closing empty lines.
 std::string AssembleLabelText(const FormSettings& form);
+// The same in buffer's room (its text replaced), for a caller that builds texts by the thousand.
+std::string AssembleLabelText(const FormSettings& form, std::string buffer);

@@ -18,7 +18,7 @@ void AppendDesktopSection(SettingText& out, const DesktopSettings& s,
     const bool tessel = desktopPrefix == "TesselDesktop";
     const bool shadow = s.FontShadow == 1;
 
-    out.Line(LabelSectionComment("Desktop Settings"));
+    AppendLabelSectionComment(out, "Desktop Settings");
     line.Quoted("ConfigFile", s.ConfigFile);
     out.Line("include \"" + s.ConfigFile + "\"");
     line.Flag("NoWorkspace", s.NoWorkspace);

@@ -12,7 +12,7 @@ void AppendAnimationLines(SettingText& out, const LabelAnimationSettings& s,
                            !s.HoverImageFrame.empty() || !s.HoverFrameHeight.empty() ||
                            !s.HoverFrameWidth.empty() || !s.HoverFrameCount.empty();
     if (described) {
-        out.Line(LabelSectionComment("Animation Settings"));
+        AppendLabelSectionComment(out, "Animation Settings");
         line.Quoted("ImageFrame", s.ImageFrame);
         line.Quoted("FrameCount", s.FrameCount);
         line.Quoted("FrameHeight", s.FrameHeight);

@@ -13,7 +13,7 @@ void AppendLabelEventsSection(SettingText& out, const LabelEventsSettings& s,
     const bool left = s.LeftSingleClick == 1, middle = s.MiddleSingleClick == 1,
                right = s.RightSingleClick == 1;
 
-    out.Line(LabelSectionComment("Label Event Settings"));
+    AppendLabelSectionComment(out, "Label Event Settings");
     if (s.OnDropAction == "delete files")
         line.Key("OnDrop delete files");
     else if (!s.OnDropPath.empty())

@@ -26,7 +26,7 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
     const bool overblend = s.TransparencyMode != "true" && !IsNone(s.OverblendStyle);
     const bool moveable = hook.HookIntoOther == 0 && s.Moveable == 1;
 
-    out.Line(LabelSectionComment("Label Main Settings"));
+    AppendLabelSectionComment(out, "Label Main Settings");
     if (!s.AddToGroup.empty()) line.Quoted("AddToGroup", s.AddToGroup);
     line.Quoted("X", s.X);
     line.Quoted("Y", s.Y);

@@ -32,7 +32,7 @@ void AddRegionLine(LabelRegionsSettings& s, RegionButton button, const std::stri
 void AppendRegionSection(SettingText& out, const LabelRegionsSettings& s,
                          const LabelMainSettings& main) {
     if (main.Ghosted != 0 || s.UseLabelRegions != 1) return;
-    out.Line(LabelSectionComment("Region Settings"));
+    AppendLabelSectionComment(out, "Region Settings");
     out.Raw(s.RegionLines);
     out.EmptyLine();
 }

@@ -8,7 +8,7 @@ void AppendLabelTextSection(SettingText& out, const LabelTextSettings& s,
     const KeyLines line(out, main.LabelName);
     const bool tooltips = main.Ghosted == 0;
 
-    out.Line(LabelSectionComment("Label Text Settings"));
+    AppendLabelSectionComment(out, "Label Text Settings");
     line.Flag("NoEscapeSequence", s.NoEscapeSequence);
     line.Flag("NoTextSplit", s.NoTextSplit);
     if (!s.Text.empty()) {

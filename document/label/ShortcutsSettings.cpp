@@ -32,7 +32,7 @@ void AddShortcut(ShortcutsSettings& s, std::string_view label) {
 
 void AppendShortcutSection(SettingText& out, const ShortcutsSettings& s, const LabelMainSettings&) {
     const std::string rule = "; -------------------------------------------";
-    out.Line(LabelSectionComment("Shortcut Settings"));
+    AppendLabelSectionComment(out, "Shortcut Settings");
     out.Line("TesselUseShortcut2");
     if (!s.ShortcutConfigFile.empty()) {
         out.Line("ShortcutConfigFile \" " + s.ShortcutConfigFile + "\"");

@@ -33,12 +33,12 @@ void AppendButtonBlock(const KeyLines& line, const ButtonStateSettings& s) {
 
 void AppendTaskbarImageSection(SettingText& out, const TaskButtonSettings& s,
                                const std::string& task, const StateNames& names) {
-    out.Line(TaskbarSectionComment("Taskbar Image Settings"));
+    AppendTaskbarSectionComment(out, "Taskbar Image Settings");
     const int use[] = {s.UseNormalButton, s.UseActiveButton, s.UseMinimizedButton,
                        s.UseFlashingButton, s.UseHoverButton};
     for (std::size_t state = 0; state < s.Sets.size(); ++state) {
         if (!IsStateWritten(state, s.UseOneImage, use[state])) continue;
         if (state == HoverState) KeyLines(out, task).Key("ShowHoverState");
-        AppendButtonBlock(KeyLines(out, task + names[state]), s.Sets[state]);
+        AppendButtonBlock(KeyLines(out, task, names[state]), s.Sets[state]);
     }
 }

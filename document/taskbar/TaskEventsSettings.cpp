@@ -8,7 +8,7 @@ void AppendTaskbarEventsSection(SettingText& out, const TaskEventsSettings& s,
     const auto unlessEmpty = [&line](std::string_view key, const std::string& value) {
         if (!value.empty()) line.Bare(key, {value});
     };
-    out.Line(TaskbarSectionComment("Taskbar Event Settings"));
+    AppendTaskbarSectionComment(out, "Taskbar Event Settings");
     // Written even at their defaults; left, middle, right, unlike the page.
     line.Bare("OnLeftClickButton", {s.OnLeftClickButton});
     line.Bare("OnMiddleClickButton", {s.OnMiddleClickButton});

@@ -24,9 +24,9 @@ void AppendFontBlock(const KeyLines& line, const FontStateSettings& s) {
 
 void AppendTaskbarFontSection(SettingText& out, const TaskFontSettings& s, const std::string& task,
                               const StateNames& names) {
-    out.Line(TaskbarSectionComment("Taskbar Font Settings"));
+    AppendTaskbarSectionComment(out, "Taskbar Font Settings");
     const int use[] = {s.UseNormalFont, s.UseActiveFont, s.UseMinimizedFont, s.UseFlashingFont};
     for (std::size_t state = 0; state < s.Sets.size(); ++state)
         if (IsStateWritten(state, s.UseOneFont, use[state]))
-            AppendFontBlock(KeyLines(out, task + names[state]), s.Sets[state]);
+            AppendFontBlock(KeyLines(out, task, names[state]), s.Sets[state]);
 }

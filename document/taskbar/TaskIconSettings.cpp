@@ -18,9 +18,9 @@ void AppendIconBlock(const KeyLines& line, const IconStateSettings& s) {
 
 void AppendTaskbarIconSection(SettingText& out, const TaskIconSettings& s, const std::string& task,
                               const StateNames& names) {
-    out.Line(TaskbarSectionComment("Taskbar Icon Settings"));
+    AppendTaskbarSectionComment(out, "Taskbar Icon Settings");
     const int use[] = {s.UseNormalIcon, s.UseActiveIcon, s.UseMinimizedIcon, s.UseFlashingIcon};
     for (std::size_t state = 0; state < s.Sets.size(); ++state)
         if (IsStateWritten(state, s.UseOneIcon, use[state]))
-            AppendIconBlock(KeyLines(out, task + names[state]), s.Sets[state]);
+            AppendIconBlock(KeyLines(out, task, names[state]), s.Sets[state]);
 }

@@ -20,8 +20,8 @@ void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
                                   const std::string& task) {
     static const TaskMainSettings defaults;
     const KeyLines line(out, task);
-    out.Line(TaskbarSectionComment("Taskbar Settings"));
-    if (!s.TaskbarName.empty()) out.Line("*Dockline " + s.TaskbarName);
+    AppendTaskbarSectionComment(out, "Taskbar Settings");
+    if (!s.TaskbarName.empty()) out.Line({"*Dockline ", s.TaskbarName});
     line.Flag("AlwaysOnTop", s.AlwaysOnTop);
     line.Flag("StartHidden", s.StartHidden);
     line.Flag("NoCreateAtStartup", s.NoCreateAtStartup);
@@ -73,7 +73,7 @@ void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
 }
 
 void AppendTaskbarRemoveSection(SettingText& out, const TaskMainSettings& s) {
-    out.Line(TaskbarSectionComment("Taskbar Remove Settings"));
+    AppendTaskbarSectionComment(out, "Taskbar Remove Settings");
     out.Raw(s.RemoveLines);  // copied as the user wrote it, with its own line ends
     out.EmptyLine();
 }
