@@ -11,6 +11,7 @@
 #include "document/ConfigLines.h"
 #include "document/ConfigUpdate.h"
 #include "tests/document/ConfigReadFixture.h"
+#include "tests/support/CaseCount.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST(ConfigOwnedTest, TheOnePassFindsWhatTheWalkOverEveryNameFinds) {
                                              "Plinth \"Win\" .none\n"};
     std::mt19937 random(7);
     int answered = 0, files = 0;
-    for (int file = 0; file < 400; ++file) {
+    for (int file = 0; file < CaseCount(400); ++file) {
         std::string text;
         const int count = 2 + static_cast<int>(random() % 10);
         for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
