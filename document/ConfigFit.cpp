@@ -131,11 +131,47 @@ std::string WithoutQuotes(std::string_view text) {
     return out;
 }
 
+// The fields that write each key.
+using KeyFields = std::unordered_map<std::string, std::vector<FieldId>, ViewHash, std::equal_to<>>;
+
+// The fields of one side as the fitting takes them: the same for every form, so made once.
+struct SideFields {
+    std::vector<FieldId> boxes, texts, lists, sideBoxes;
+    KeyFields keyBoxes, keyTexts;  // the check boxes and the texts that write each key
+};
+
+SideFields MakeSideFields(TextSide side) {
+    const ToolKeys& keys = Keys();
+    SideFields f;
+    for (int i = 0; i < FieldCount(); ++i) {
+        const FieldId id{i};
+        if (OnTaskbarSide(id) != (side == TextSide::Taskbar)) continue;
+        if (IsList(id)) {
+            f.lists.push_back(id);
+            continue;
+        }
+        if (IsNumber(id)) f.sideBoxes.push_back(id);
+        const std::vector<std::string>& writes = keys.fieldKeys[static_cast<std::size_t>(i)];
+        if (writes.empty() || id == keys.labelName || id == keys.taskbarName) continue;
+        (IsNumber(id) ? f.boxes : f.texts).push_back(id);
+        for (const std::string& key : writes)
+            (IsNumber(id) ? f.keyBoxes : f.keyTexts)[key].push_back(id);
+    }
+    return f;
+}
+
+const SideFields& FieldsOf(TextSide side) {
+    static const SideFields label = MakeSideFields(TextSide::Label);
+    static const SideFields taskbar = MakeSideFields(TextSide::Taskbar);
+    return side == TextSide::Label ? label : taskbar;
+}
+
 class Fitter {
   public:
     Fitter(TextSide side, const FormSettings& start, std::vector<SideLine> lines)
         : side_(side),
           keys_(Keys()),
+          sideFields_(FieldsOf(side)),
           work_(start),
           members_(FieldMembers(work_)),
           lines_(std::move(lines)) {
@@ -144,20 +180,6 @@ class Fitter {
         else
             taskbars_.Add(TaskbarPrefix(work_.taskMain));
         classifier_.emplace(labels_, taskbars_);
-        for (int i = 0; i < FieldCount(); ++i) {
-            const FieldId id{i};
-            if (OnTaskbarSide(id) != (side_ == TextSide::Taskbar)) continue;
-            if (IsList(id)) {
-                lists_.push_back(id);
-                continue;
-            }
-            if (IsNumber(id)) sideBoxes_.push_back(id);
-            const std::vector<std::string>& keys = keys_.fieldKeys[static_cast<std::size_t>(i)];
-            if (keys.empty() || id == keys_.labelName || id == keys_.taskbarName) continue;
-            (IsNumber(id) ? boxes_ : texts_).push_back(id);
-            for (const std::string& key : keys)
-                (IsNumber(id) ? keyBoxes_ : keyTexts_)[key].push_back(id);
-        }
         const auto count = [this](std::vector<int>& counts, const std::string& unit) {
             const std::size_t id = static_cast<std::size_t>(Intern(unit));
             if (counts.size() <= id) counts.resize(id + 1);
@@ -242,7 +264,12 @@ class Fitter {
     };
     using Lines = std::vector<const Built*>;
 
-    std::string Build() const { return SideText(work_, side_); }
+    // The side's text as the form now gives it, in one buffer build after build: valid until the
+    // next build.
+    const std::string& Build() {
+        buffer_ = SideText(work_, side_, std::move(buffer_));
+        return buffer_;
+    }
 
     int Intern(const std::string& text) {
         return interned_.try_emplace(text, static_cast<int>(interned_.size())).first->second;
@@ -284,6 +311,13 @@ class Fitter {
     // The text's lines but its empty lines and other comments.
     Lines Parse(const std::string& text) {
         Lines built;
+        built.reserve(mostParsed_);
+        Parse(text, built);
+        return built;
+    }
+    // The same into built, its room used again.
+    void Parse(const std::string& text, Lines& built) {
+        built.clear();
         std::size_t start = 0;
         while (start < text.size()) {
             std::size_t end = text.find("\r\n", start);
@@ -292,11 +326,20 @@ class Fitter {
             start = end + 2;
             if (b->exact >= 0) built.push_back(b);
         }
-        return built;
+        mostParsed_ = std::max(mostParsed_, built.size());
+    }
+    // The lines of the text as the form now gives it, in one list build after build: valid
+    // until the next call.
+    const Lines& Current() {
+        Parse(Build(), current_);
+        return current_;
     }
 
-    Score ScoreOf(const Lines& built) const {
-        std::vector<int> units, exact;
+    Score ScoreOf(const Lines& built) {
+        std::vector<int>& units = scoreUnits_;
+        std::vector<int>& exact = scoreExact_;
+        units.clear();
+        exact.clear();
         for (const Built* b : built) {
             if (b->unit >= 0) units.push_back(b->unit);
             exact.push_back(b->exact);
@@ -319,7 +362,7 @@ class Fitter {
         runs(exact, fileExact_, [&s](int count, int have) { s.exact += std::min(count, have); });
         return s;
     }
-    Score Now() { return ScoreOf(Parse(Build())); }
+    Score Now() { return ScoreOf(Current()); }
 
     FieldValue Get(FieldId f) const {
         return std::visit([](auto* member) { return FieldValue(*member); },
@@ -329,6 +372,13 @@ class Fitter {
         return *std::get<std::string*>(members_[static_cast<std::size_t>(f.index)]);
     }
     int& Box(FieldId f) { return *std::get<int*>(members_[static_cast<std::size_t>(f.index)]); }
+
+    // Marks, by index, the fields of writers that write key: for a pass that picks fields by the
+    // keys they write (Attempt runs Refit, so each pass keeps its own marks).
+    static void Mark(const KeyFields& writers, std::string_view key, std::vector<char>& marks) {
+        if (const auto found = writers.find(key); found != writers.end())
+            for (FieldId f : found->second) marks[static_cast<std::size_t>(f.index)] = 1;
+    }
 
     // The lines of the lists: each goes to the list whose Add button makes its shape, unless a
     // check box writes it.
@@ -341,7 +391,8 @@ class Fitter {
             bool one = true;
             for (const ListShape& shape : keys_.lists) {
                 if (shape.key != line.key ||
-                    std::find(lists_.begin(), lists_.end(), shape.field) == lists_.end())
+                    std::find(sideFields_.lists.begin(), sideFields_.lists.end(), shape.field) ==
+                        sideFields_.lists.end())
                     continue;
                 if (shape.first == first && !list) list = shape.field;
                 if (shape.section == line.section && !bySection) bySection = shape.field;
@@ -383,18 +434,14 @@ class Fitter {
         for (int pass = 0; pass < 8; ++pass) {
             bool changed = false;
             const Lines base = Parse(Build());
-            // Only fields whose lines the file or the text has can change anything.
-            std::unordered_set<std::string> keys;
-            for (const Built* b : base) keys.insert(b->key);
-            for (const auto& [key, index] : first_) keys.insert(key);
+            // Only fields whose lines the file or the text has can change anything: the fields
+            // that write a key of either, found from the keys.
+            std::vector<char> marks(static_cast<std::size_t>(FieldCount()));
+            for (const Built* b : base) Mark(sideFields_.keyTexts, b->key, marks);
+            for (const auto& [key, index] : first_) Mark(sideFields_.keyTexts, key, marks);
             std::vector<FieldId> fields;
-            for (FieldId f : texts_) {
-                const std::vector<std::string>& writes =
-                    keys_.fieldKeys[static_cast<std::size_t>(f.index)];
-                if (std::any_of(writes.begin(), writes.end(),
-                                [&keys](const std::string& k) { return keys.contains(k); }))
-                    fields.push_back(f);
-            }
+            for (FieldId f : sideFields_.texts)
+                if (marks[static_cast<std::size_t>(f.index)]) fields.push_back(f);
             // One build with every such field at a probe of its own finds each field's line;
             // probes only ever add lines (no line needs a text empty), and each line is fitted
             // under the fields' own values below.
@@ -425,7 +472,7 @@ class Fitter {
                     for (const std::string& value : OmittedValues(f)) {
                         if (value == old) continue;
                         Text(f) = value;
-                        if (WithKey(Parse(Build()), line->key) == nullptr) {
+                        if (WithKey(Current(), line->key) == nullptr) {
                             changed = true;
                             break;
                         }
@@ -442,7 +489,7 @@ class Fitter {
     const Built* Try(const std::vector<FieldId>& fields, const std::vector<std::string>& values,
                      const std::string& key, Lines& built) {
         for (std::size_t i = 0; i < fields.size(); ++i) Text(fields[i]) = values[i];
-        built = Parse(Build());
+        Parse(Build(), built);
         return WithKey(built, key);
     }
 
@@ -556,16 +603,15 @@ class Fitter {
         Score score = Now();
         for (int sweep = 0; sweep < 64; ++sweep) {
             bool improved = false;
-            // A box whose lines neither the file nor the text has can only add lines.
-            std::unordered_set<std::string> seen = fileKeys_;
-            for (const Built* b : Parse(Build())) seen.insert(b->comment ? b->norm : b->key);
-            for (FieldId box : boxes_) {
-                const std::vector<std::string>& writes =
-                    keys_.fieldKeys[static_cast<std::size_t>(box.index)];
-                if (std::any_of(writes.begin(), writes.end(),
-                                [&seen](const std::string& k) { return seen.contains(k); }))
+            // A box whose lines neither the file nor the text has can only add lines: the boxes
+            // that write a key (or comment) of either, found from the keys.
+            std::vector<char> marks(static_cast<std::size_t>(FieldCount()));
+            for (std::string_view key : fileKeys_) Mark(sideFields_.keyBoxes, key, marks);
+            for (const Built* b : Current())
+                Mark(sideFields_.keyBoxes, b->comment ? b->norm : b->key, marks);
+            for (FieldId box : sideFields_.boxes)
+                if (marks[static_cast<std::size_t>(box.index)])
                     improved |= Attempt(score, work_.ModuleType, {box}, {});
-            }
             if (side_ == TextSide::Label)
                 for (std::string_view type : kModuleTypes)
                     if (type != work_.ModuleType)
@@ -613,16 +659,18 @@ class Fitter {
     // For each key of the file the text lacks: the check boxes that write it, one or two at a
     // time, under each module type, with its fields at probes.
     bool Targeted(Score& score) {
-        std::unordered_set<std::string> inText;
-        for (const Built* b : Parse(Build())) inText.insert(b->key);
+        std::unordered_set<std::string_view> inText;
+        for (const Built* b : Current()) inText.insert(b->key);
         bool improved = false;
         for (const auto& [key, index] : first_) {
             if (inText.contains(key) || lines_[index].cut) continue;
-            const auto boxesIt = keyBoxes_.find(key);
-            const auto textsIt = keyTexts_.find(key);
+            const auto boxesIt = sideFields_.keyBoxes.find(key);
+            const auto textsIt = sideFields_.keyTexts.find(key);
             const std::vector<FieldId> none;
-            const std::vector<FieldId>& boxes = boxesIt == keyBoxes_.end() ? none : boxesIt->second;
-            const std::vector<FieldId>& texts = textsIt == keyTexts_.end() ? none : textsIt->second;
+            const std::vector<FieldId>& boxes =
+                boxesIt == sideFields_.keyBoxes.end() ? none : boxesIt->second;
+            const std::vector<FieldId>& texts =
+                textsIt == sideFields_.keyTexts.end() ? none : textsIt->second;
             if (boxes.empty() && texts.empty()) continue;
             std::vector<std::vector<FieldId>> flips{{}};
             for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -653,7 +701,7 @@ class Fitter {
             if (done) {
                 improved = true;
                 inText.clear();
-                for (const Built* b : Parse(Build())) inText.insert(b->key);
+                for (const Built* b : Current()) inText.insert(b->key);
             }
         }
         return improved;
@@ -662,8 +710,8 @@ class Fitter {
     // A field the text does not show is left at its default: the lines cannot tell its value.
     void Tidy() {
         const std::string text = Build();
-        std::vector<FieldId> fields = boxes_;
-        fields.insert(fields.end(), texts_.begin(), texts_.end());
+        std::vector<FieldId> fields = sideFields_.boxes;
+        fields.insert(fields.end(), sideFields_.texts.begin(), sideFields_.texts.end());
         for (FieldId f : fields) {
             const FieldValue now = Get(f);
             if (now == DefaultOf(f)) continue;
@@ -687,7 +735,7 @@ class Fitter {
             query.conditions = true;
             const std::string& path = FieldPath(field);
             const std::string page = path.substr(0, path.find('.') + 1);
-            for (FieldId box : sideBoxes_) {
+            for (FieldId box : sideFields_.sideBoxes) {
                 query.sideBoxes.push_back(box);
                 if (FieldPath(box).starts_with(page)) query.ownBoxes.push_back(box);
             }
@@ -703,13 +751,12 @@ class Fitter {
 
     TextSide side_;
     const ToolKeys& keys_;
+    const SideFields& sideFields_;
     FormSettings work_;
     std::vector<FieldMember> members_;
     std::vector<SideLine> lines_;
     NameSet labels_, taskbars_;
     std::optional<Classifier> classifier_;
-    std::vector<FieldId> boxes_, texts_, lists_, sideBoxes_;
-    std::unordered_map<std::string, std::vector<FieldId>> keyBoxes_, keyTexts_;
     std::unordered_map<std::string, std::size_t> first_;  // key -> its first line in lines_
     std::unordered_map<std::uint64_t, std::uint64_t> duplicateOf_;
     std::unordered_map<std::string, int> interned_;
@@ -720,9 +767,14 @@ class Fitter {
         }
     };
     std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
-    std::vector<int> fileUnits_, fileExact_;     // by interned number
-    std::unordered_set<std::string> fileKeys_;   // and the comments
+    std::vector<int> fileUnits_, fileExact_;         // by interned number
+    std::unordered_set<std::string_view> fileKeys_;  // and the comments, in lines_
     std::unordered_set<std::uint64_t> leftOut_;  // lines a field took that its writer leaves out
+    // Buffers kept from build to build: texts are built and read by the thousand.
+    std::string buffer_;
+    Lines current_;
+    std::size_t mostParsed_ = 0;
+    std::vector<int> scoreUnits_, scoreExact_;
 };
 
 }  // namespace

@@ -478,12 +478,13 @@ void Learner::Sweep(FormSettings& base, TextSide side, const std::vector<FieldId
         const std::string& path = FieldPath(f);
         return std::string_view(path).substr(0, path.find('.'));
     };
+    std::string both;  // its room used pair after pair
     for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
             if (page(boxes[a]) != page(boxes[b])) continue;
             flip(boxes[a]);
             flip(boxes[b]);
-            const std::string both = SideText(base, side);
+            both = SideText(base, side, std::move(both));
             flip(boxes[a]);
             flip(boxes[b]);
             Take(both, side, desktop);

@@ -9,20 +9,32 @@
 
 namespace config_read {
 
-std::string UnnamedTaskbar() {
-    return TaskbarPrefix(TaskMainSettings{});
+const std::string& UnnamedTaskbar() {
+    // Made once: default settings are many strings, and every read asks.
+    static const std::string name = TaskbarPrefix(TaskMainSettings{});
+    return name;
 }
 
 namespace {
+
+// The label keys, reversed, to find the names a key may start with from its end: the same for
+// every scan, so made once.
+const NameSet& ReversedLabelSuffixes() {
+    static const NameSet reversed = [] {
+        NameSet names;
+        for (const std::string& suffix : Keys().labelSuffixes)
+            names.Add(std::string(suffix.rbegin(), suffix.rend()));
+        return names;
+    }();
+    return reversed;
+}
 
 // One pass; what it keeps grows with the names found, not with the file: a key of a name already
 // known is counted at once, and only a key that could belong to more than one unknown name
 // ("ClockHoverImage": Clock or ClockHover) waits for the end.
 class Scanner {
   public:
-    Scanner() : keys_(Keys()) {
-        for (const std::string& suffix : keys_.labelSuffixes)
-            suffixes_.Add(std::string(suffix.rbegin(), suffix.rend()));
+    Scanner() : keys_(Keys()), suffixes_(ReversedLabelSuffixes()) {
         taskbars_.Add(UnnamedTaskbar());
         taskbarLine_.push_back(0);
     }
@@ -57,7 +69,7 @@ class Scanner {
                     LowerInto(FirstToken(s.substr(found[i].length)), keyBuffer)))
                 return;
         if (IsTaskbarKey(low)) return;
-        const std::vector<std::size_t> names = Splits(low);
+        const SplitLengths names = Splits(low);
         if (names.empty()) return;
         for (std::size_t length : names)
             if (const auto named = keyNames_.find(low.substr(0, length));
@@ -89,11 +101,11 @@ class Scanner {
                   [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
         for (const auto& [low, key] : pending) {
             if (IsTaskbarKey(low)) continue;
-            const std::vector<std::size_t> names = Splits(low);
+            const SplitLengths names = Splits(low);
             if (names.empty()) continue;
             bool known = false;
             for (std::size_t length : names) {
-                const std::string name = low.substr(0, length);
+                const std::string_view name = std::string_view(low).substr(0, length);
                 const int star = starLabels_.Find(name);
                 if (star >= 0) {
                     std::uint64_t& first = starLine_[static_cast<std::size_t>(star)];
@@ -147,13 +159,29 @@ class Scanner {
         void Count(std::string_view key) { several = several || key != firstKey; }
     };
 
+    // At most as many as NameSet::Prefixes finds, kept in place: Splits runs for most lines.
+    struct SplitLengths {
+        std::size_t lengths[16];
+        std::size_t count = 0;
+        void push_back(std::size_t length) { lengths[count++] = length; }
+        bool empty() const { return count == 0; }
+        std::size_t size() const { return count; }
+        std::size_t front() const { return lengths[0]; }
+        std::size_t back() const { return lengths[count - 1]; }
+        const std::size_t* begin() const { return lengths; }
+        const std::size_t* end() const { return lengths + count; }
+    };
+
     // The lengths of the names a lowered key may start with, longest first: each leaves one of
     // the tool's label keys after it. The desktop module's keys are no label's.
-    std::vector<std::size_t> Splits(std::string_view low) const {
-        const std::string reversed(low.rbegin(), low.rend());
+    SplitLengths Splits(std::string_view low) const {
+        SplitLengths lengths;
+        KeyBuffer buffer;
+        if (low.size() > buffer.size()) return lengths;  // longer than any key: no name's
+        std::reverse_copy(low.begin(), low.end(), buffer.begin());
         NameSet::Prefix found[16];
-        const std::size_t n = suffixes_.Prefixes(reversed, found);
-        std::vector<std::size_t> lengths;
+        const std::size_t n =
+            suffixes_.Prefixes(std::string_view(buffer.data(), low.size()), found);
         for (std::size_t i = n; i-- > 0;) {
             if (found[i].length >= low.size()) continue;
             const std::string_view name = low.substr(0, low.size() - found[i].length);
@@ -176,7 +204,7 @@ class Scanner {
     }
 
     const ToolKeys& keys_;
-    NameSet suffixes_;  // the label keys, reversed
+    const NameSet& suffixes_;  // the label keys, reversed
     NameSet starLabels_, taskbars_;
     std::vector<std::uint64_t> starLine_, taskbarLine_;  // 0: not named by a line
     // names found by their keys, and keys waiting for a name, lowered

@@ -9,7 +9,7 @@
 namespace config_read {
 
 // The name that a line of the tool's own default taskbar carries.
-std::string UnnamedTaskbar();
+const std::string& UnnamedTaskbar();
 
 struct Scanned {
     ConfigOverview overview;

@@ -108,7 +108,9 @@ class Trials {
         return std::visit([](const auto* member) { return FieldValue(*member); }, At(field));
     }
 
-    std::string Build(const std::vector<Change>& changes, std::string_view moduleType) {
+    // Written in buffer's room: a search builds text after text.
+    std::string Build(const std::vector<Change>& changes, std::string_view moduleType,
+                      std::string buffer = {}) {
         std::vector<Change> undo;
         undo.reserve(changes.size());
         for (const auto& [field, value] : changes) {
@@ -116,7 +118,7 @@ class Trials {
             Set(field, value);
         }
         const std::string type = std::exchange(work_.ModuleType, std::string(moduleType));
-        std::string text = SideText(work_, side_);
+        std::string text = SideText(work_, side_, std::move(buffer));
         work_.ModuleType = type;
         // Backwards, so a field changed twice gets its first value back.
         for (auto it = undo.rbegin(); it != undo.rend(); ++it) Set(it->first, it->second);
@@ -215,18 +217,21 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     const std::string& type = form.ModuleType;
     // The text with changes, before and after the field takes value; a check box goes from clear
     // to set whatever it is now, so that the line it writes when set is told from one it takes out.
+    std::string beforeText, afterText;  // the last trial's texts, their room used again
     const auto between = [&](std::vector<Change> changes, std::string_view moduleType,
                              const FieldValue& value) {
         std::vector<Change> changed = changes;
         changed.emplace_back(field, number ? FieldValue(1) : value);
         if (number) changes.emplace_back(field, 0);
-        return KeyBetween(prefixes, trials.Build(changes, moduleType),
-                          trials.Build(changed, moduleType));
+        beforeText = trials.Build(changes, moduleType, std::move(beforeText));
+        afterText = trials.Build(changed, moduleType, std::move(afterText));
+        return KeyBetween(prefixes, beforeText, afterText);
     };
     const std::string base = trials.Build({}, type);
     Found found;
+    std::string tried;
     for (const FieldValue& value : tries) {
-        const std::string tried = trials.Build({{field, value}}, type);
+        tried = trials.Build({{field, value}}, type, std::move(tried));
         found = number && value == FieldValue(0) ? KeyBetween(prefixes, tried, base)
                                                  : KeyBetween(prefixes, base, tried);
         if (found.found) break;

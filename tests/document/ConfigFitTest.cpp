@@ -176,6 +176,26 @@ TEST(ConfigFitTest, AFullFormComesBackWithItsBytes) {
     }
 }
 
+TEST(ConfigFitTest, ALabelHookedIntoAnotherComesBackWithItsBoxes) {
+    // No "*Label" line and no events: the boxes that say so are found only by turning boxes over
+    // one after another, each kept when the text then has more of the file's lines.
+    FormSettings form;
+    form.labelMain.LabelName = "Date";
+    form.labelHook.HookIntoOther = 1;
+    form.labelHook.HookClockWork = 1;
+    form.labelText.FontShadow = 1;
+    form.labelText.FontSmoothing = 0;
+    form.labelText.BalloonToolTip = 1;
+    const std::string text = AssembleLabelText(form);
+    FormSettings read;
+    const ImportResult result = ImportLabel(text, "Date", read);
+    ASSERT_TRUE(result.read) << result.problem;
+    EXPECT_TRUE(result.notUnderstood.empty());
+    EXPECT_EQ(AssembleLabelText(read), text);
+    EXPECT_EQ(read.labelHook.HookIntoOther, 1);
+    EXPECT_EQ(read.labelHook.HookClockWork, 1);
+}
+
 TEST(ConfigFitTest, AHandWrittenLabelReadsIntoItsFields) {
     const std::string text =
         "; my own clock\n"
