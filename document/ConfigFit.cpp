@@ -760,13 +760,7 @@ class Fitter {
     std::unordered_map<std::string, std::size_t> first_;  // key -> its first line in lines_
     std::unordered_map<std::uint64_t, std::uint64_t> duplicateOf_;
     std::unordered_map<std::string, int> interned_;
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    std::unordered_map<std::string, Built, TextHash, std::equal_to<>> memo_;
+    std::unordered_map<std::string, Built, ViewHash, std::equal_to<>> memo_;
     std::vector<int> fileUnits_, fileExact_;         // by interned number
     std::unordered_set<std::string_view> fileKeys_;  // and the comments, in lines_
     std::unordered_set<std::uint64_t> leftOut_;  // lines a field took that its writer leaves out

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/ConfigImport.h"
+#include "document/ConfigFindings.h"
 #include "document/ConfigLines.h"
 #include "document/FormSettings.h"
 

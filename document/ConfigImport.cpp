@@ -91,6 +91,14 @@ ImportResult Import(const LineSource& source, std::string_view label, FormSettin
 
 }  // namespace
 
+ConfigOverview ScanConfigText(std::string_view text) {
+    return Scan(TextSource(text)).overview;
+}
+
+ConfigOverview ScanConfigFile(const std::string& path) {
+    return Scan(FileSource(path)).overview;
+}
+
 ImportResult ImportLabel(std::string_view text, std::string_view label, FormSettings& form) {
     return Import(TextSource(text), label, form);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "document/ConfigFile.h"  // ByteRange
+#include "document/ConfigFindings.h"
 #include "document/FormSettings.h"
 
 // Reading what a configuration file already holds: the labels and taskbars in it, one label's
@@ -16,36 +14,8 @@
 // Lines end with LF or CR LF; a lone CR is an ordinary byte, as everywhere in the tool. Line
 // numbers count from 1. Files are read in pieces: memory does not grow with a file's size.
 
-// A label or taskbar named in the file, at the first line that names it.
-struct FoundName {
-    std::string name;
-    std::uint64_t line = 0;
-};
-
-struct ConfigOverview {
-    bool read = false;
-    // When not read: the step that failed and the reason, e.g. "The file is not text: it holds
-    // NUL bytes", "The file cannot be opened: Permission denied".
-    std::string problem;
-    std::vector<FoundName> labels;    // "*Label NAME" lines and names that prefix the tool's keys
-    std::vector<FoundName> taskbars;  // "*Dockline NAME" lines
-};
-
 ConfigOverview ScanConfigText(std::string_view text);
 ConfigOverview ScanConfigFile(const std::string& path);
-
-// A line of the label that no field takes, or that a field took from another line.
-struct ImportNote {
-    std::uint64_t line = 0;
-    std::string text;  // the line, without its line end
-    std::string why;   // e.g. "unknown key", "ClockX is given again; line 12 is used"
-};
-
-struct ImportResult {
-    bool read = false;
-    std::string problem;  // when not read, e.g. "There is no label Clock in the file"
-    std::vector<ImportNote> notUnderstood;  // in line order
-};
 
 // Fills form from the lines of label (and from the taskbar block, when the file has one): the
 // module type the lines imply (form's own when they do not tell), every field that the lines
@@ -55,24 +25,11 @@ ImportResult ImportLabel(std::string_view text, std::string_view label, FormSett
 ImportResult ImportLabelFromFile(const std::string& path, std::string_view label,
                                  FormSettings& form);
 
-// A line with its number, without its line end.
-struct NumberedLine {
-    std::uint64_t number = 0;
-    std::string text;
-};
-
 // The lines an update of label replaces: the lines that belong to the label (its "*Label" line,
 // keys the tool writes with its name before them, its list lines), the tool's own comments, empty
 // lines and list lines inside a block the tool wrote for it; with taskbar not empty, the same for
 // that taskbar. Lines of the label that the tool does not write (foreign keys) stay. Sorted, each
 // a whole line with its line end; none when the file holds none.
-struct OwnedLines {
-    bool read = false;
-    std::string problem;
-    std::vector<ByteRange> ranges;
-    std::vector<NumberedLine> lines;  // the same lines, to show what an update removes
-};
-
 OwnedLines FindOwnedLines(std::string_view text, std::string_view label, std::string_view taskbar);
 OwnedLines FindOwnedLinesInFile(const std::string& path, std::string_view label,
                                 std::string_view taskbar);

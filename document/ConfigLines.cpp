@@ -366,17 +366,7 @@ void Learner::Take(std::string_view text, TextSide side, std::string_view deskto
 void Learner::Changed(std::string_view before, std::string_view after, TextSide side,
                       std::string_view desktop, int box) {
     if (before == after) return;
-    const std::vector<std::string_view> a = CrLfLines(before), b = CrLfLines(after);
-    // Lines alike at the start and at the end change nothing: only the lines between are counted.
-    std::size_t head = 0, tail = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-    std::map<std::string_view, int> count;
-    for (std::size_t i = head; i < a.size() - tail; ++i) --count[a[i]];
-    for (std::size_t i = head; i < b.size() - tail; ++i) ++count[b[i]];
-    for (const auto& [line, n] : count) {
+    for (const auto& [line, n] : LineChanges(CrLfLines(before), CrLfLines(after))) {
         if (n == 0) continue;
         const Learnt l = KeyOfBuilt(line, side, desktop);
         if (l.where == Where::None) continue;

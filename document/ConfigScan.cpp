@@ -225,11 +225,3 @@ Scanned Scan(const LineSource& source) {
 }
 
 }  // namespace config_read
-
-ConfigOverview ScanConfigText(std::string_view text) {
-    return config_read::Scan(config_read::TextSource(text)).overview;
-}
-
-ConfigOverview ScanConfigFile(const std::string& path) {
-    return config_read::Scan(config_read::FileSource(path)).overview;
-}

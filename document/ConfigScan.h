@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/ConfigImport.h"
+#include "document/ConfigFindings.h"
 #include "document/ConfigLines.h"
 
 // The first step of every read: the labels and taskbars a file names, in one pass over its lines.

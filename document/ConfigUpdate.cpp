@@ -1,5 +1,6 @@
 #include "document/ConfigUpdate.h"
 
+#include "document/ConfigImport.h"
 #include "document/ConfigLines.h"
 #include "document/SystemFiles.h"
 

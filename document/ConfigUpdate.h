@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/ConfigFile.h"
-#include "document/ConfigImport.h"
+#include "document/ConfigFindings.h"
 
 // An update of a label (and taskbar) inside a configuration file, planned before anything is
 // written, so that what will change can be shown first.

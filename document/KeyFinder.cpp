@@ -20,16 +20,7 @@ struct Changed {
 };
 Changed ChangedLines(const std::string& before, const std::string& after) {
     const std::vector<std::string_view> a = CrLfLines(before), b = CrLfLines(after);
-    // Lines alike at the start and at the end add as many as they take away: only the lines
-    // between are counted, which are few (a change writes a line or two).
-    std::size_t head = 0, tail = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-    std::map<std::string_view, int> count;
-    for (std::size_t i = head; i < a.size() - tail; ++i) --count[a[i]];
-    for (std::size_t i = head; i < b.size() - tail; ++i) ++count[b[i]];
+    std::map<std::string_view, int> count = LineChanges(a, b);
     Changed changed;
     for (std::string_view line : b)
         if (const auto it = count.find(line); it != count.end() && it->second > 0) {
@@ -327,4 +318,19 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
         return hint;
     }
     return hint;
+}
+
+std::map<std::string_view, int> LineChanges(const std::vector<std::string_view>& a,
+                                            const std::vector<std::string_view>& b) {
+    // Lines alike at the start and at the end add as many as they take away: only the lines
+    // between are counted, which are few (a change writes a line or two).
+    std::size_t head = 0, tail = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    std::map<std::string_view, int> count;
+    for (std::size_t i = head; i < a.size() - tail; ++i) --count[a[i]];
+    for (std::size_t i = head; i < b.size() - tail; ++i) ++count[b[i]];
+    return count;
 }

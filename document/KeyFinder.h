@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,11 @@ struct KeyFound {
     } why = Why::None;
     std::vector<std::pair<FieldId, int>> boxes;  // Why::Boxes: each box and its value now
 };
+
+// How many times more each line stands in b than in a, the lines of two texts (fewer: negative;
+// as many: 0 or absent).
+std::map<std::string_view, int> LineChanges(const std::vector<std::string_view>& a,
+                                            const std::vector<std::string_view>& b);
 
 // Looks only at query.field's text side; the form is not changed.
 KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query);

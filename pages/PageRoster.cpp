@@ -115,13 +115,18 @@ void LinkPages(std::span<CPage* const> pages, const FormSettings& form, CStateTa
     auto* main = Find<CLabelMainPage>(pages);
     auto* animation = Find<CLabelAnimationPage>(pages);
     auto* text = Find<CLabelTextPage>(pages);
+    auto* hook = Find<CLabelHookPage>(pages);
     main->SetReferences(labelTabs,
+                        {.text = text,
+                         .events = Find<CLabelEventsPage>(pages),
+                         .regions = Find<CLabelRegionsPage>(pages),
+                         .hook = hook},
                         {{animation, animation->HoverControls()}, {text, text->TooltipControls()}});
     Find<CLabelRegionsPage>(pages)->mainPage.Set(main, form.labelMain);
     Find<CShortcutsPage>(pages)->mainPage.Set(main, form.labelMain);
-    auto* hook = Find<CLabelHookPage>(pages);
     hook->mainPage.Set(main, form.labelMain);
     QObject::connect(hook, &CLabelHookPage::HookIntoOtherChanged, main,
                      &CLabelMainPage::HookIntoOtherChanged);
-    Find<CTaskMainPage>(pages)->SetTaskbarTabs(taskbarTabs);
+    Find<CTaskMainPage>(pages)->SetTaskbarTabs(taskbarTabs, Find<CTaskFontPage>(pages),
+                                               Find<CTaskIconPage>(pages));
 }

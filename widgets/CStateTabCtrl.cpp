@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "widgets/AccessibleControls.h"
 
@@ -268,6 +269,15 @@ int CStateTabCtrl::Count() const {
 }
 QWidget* CStateTabCtrl::Page(int index) const {
     return pages_.at(index);
+}
+
+int CStateTabCtrl::IndexOf(const QWidget* page) const {
+    const auto found = std::find(pages_.begin(), pages_.end(), page);
+    return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
+}
+
+void CStateTabCtrl::SetPageEnabled(const QWidget* page, int enabled, const QString& why) {
+    if (const int index = IndexOf(page); index >= 0) SetTabEnabled(index, enabled, why);
 }
 
 QPoint CStateTabCtrl::PageOrigin() const {

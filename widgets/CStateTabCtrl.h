@@ -22,6 +22,9 @@ class CStateTabCtrl : public QWidget {
     // why: what switched the tab off, in a few words ("needs Show Icon"); kept while it is off,
     // and shown as the tab's tooltip.
     void SetTabEnabled(int index, int enabled, const QString& why = {});
+    // The same for the tab that holds page; nothing for a page the control does not hold. A page
+    // that switches another's tab names the page, so the tabs may come in any order.
+    void SetPageEnabled(const QWidget* page, int enabled, const QString& why = {});
     Q_INVOKABLE int IsTabEnabled(int index) const;
     // Why a disabled tab is off, as whoever switched it off said; empty when nobody did.
     QString WhyDisabled(int index) const;
@@ -31,6 +34,8 @@ class CStateTabCtrl : public QWidget {
     int CurrentTab() const;
     int Count() const;
     QWidget* Page(int index) const;
+    // The tab of page; -1 when the control does not hold it.
+    int IndexOf(const QWidget* page) const;
     QTabBar* TabBar() const { return bar_; }
     // Where pages sit inside the control: 4 pixels in, just below the tabs.
     QPoint PageOrigin() const;

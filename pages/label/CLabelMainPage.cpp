@@ -7,14 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
-
-// The label tabs this page switches.
-class CLabelEventsPage;
-class CLabelHookPage;
-class CLabelRegionsPage;
-class CLabelTextPage;
 
 namespace {
 // Controls without a field, by number; handlers name every other control by its field.
@@ -192,14 +185,15 @@ void CLabelMainPage::DeclareControls() {
 }
 // clang-format on
 
-void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, std::vector<OtherControls> ghosted) {
+void CLabelMainPage::SetReferences(CStateTabCtrl* labelTabs, SwitchedTabs tabs,
+                                   std::vector<OtherControls> ghosted) {
     labelTabs_ = labelTabs;
+    switchedTabs_ = tabs;
     ghostedElsewhere_ = std::move(ghosted);
 }
 
-template <class P>
-void CLabelMainPage::EnableTab(bool enable, const QString& why) {
-    if (labelTabs_) labelTabs_->SetTabEnabled(TabOf<P>(), enable ? 1 : 0, why);
+void CLabelMainPage::EnableTab(const CPage* page, bool enable, const QString& why) {
+    if (labelTabs_) labelTabs_->SetPageEnabled(page, enable ? 1 : 0, why);
 }
 
 int& CLabelMainPage::StateField(State state) {
@@ -257,8 +251,8 @@ void CLabelMainPage::OnUseSolidColors() {
     const auto& f = fields;
     const bool solid = f.UseSolidColors == 1;
     if (f.AlphaMap == 1) {
-        EnableTab<CLabelTextPage>(solid, ColoursOrNoAlphaMap());
-        EnableTab<CLabelHookPage>(solid, ColoursOrNoAlphaMap());
+        EnableTab(switchedTabs_.text, solid, ColoursOrNoAlphaMap());
+        EnableTab(switchedTabs_.hook, solid, ColoursOrNoAlphaMap());
         EnableControls(BorderMethods(), solid, ColoursOrNoAlphaMap());
     }
     if (solid) {
@@ -284,7 +278,7 @@ void CLabelMainPage::OnAlphaMap() {
     ReadControls();
     const auto& f = fields;
     if (f.AlphaMap == 1) {
-        EnableTab<CLabelHookPage>(f.UseSolidColors != 0, ColoursOrNoAlphaMap());
+        EnableTab(switchedTabs_.hook, f.UseSolidColors != 0, ColoursOrNoAlphaMap());
         EnableControls(BorderMethods(), f.UseSolidColors != 0, ColoursOrNoAlphaMap());
         EnableControls({&f.OverblendStyle, &f.HueIntensity, &f.HueColor, kHueColourButton,
                         &f.TransparencyMode, &f.SaturationIntensity},
@@ -292,8 +286,8 @@ void CLabelMainPage::OnAlphaMap() {
     } else {
         // Clearing "Use Colors Instead Of Images" under an alpha map also takes the Text tab away;
         // without the alpha map nothing else would ever give it back.
-        EnableTab<CLabelTextPage>(true, {});
-        EnableTab<CLabelHookPage>(true, {});
+        EnableTab(switchedTabs_.text, true, {});
+        EnableTab(switchedTabs_.hook, true, {});
         EnableControl(&f.OverblendStyle, f.TransparencyMode != "true");
         EnableControls({&f.HueIntensity, &f.HueColor, kHueColourButton, &f.TransparencyMode,
                         &f.SaturationIntensity},
@@ -307,8 +301,8 @@ void CLabelMainPage::OnGhosted() {
     const auto& f = fields;
     const bool enable = f.Ghosted != 1;
     const QString ghosted = Needs(f.Ghosted, false);
-    EnableTab<CLabelEventsPage>(enable, ghosted);
-    EnableTab<CLabelRegionsPage>(enable, ghosted);
+    EnableTab(switchedTabs_.events, enable, ghosted);
+    EnableTab(switchedTabs_.regions, enable, ghosted);
     EnableControls({&f.Cursor, kCursorButton}, enable, ghosted);
     EnableControl(&f.OverblendStyle, enable && f.TransparencyMode != "true" && f.AlphaMap == 0);
     if (f.UseSolidColors == 0) {

@@ -19,9 +19,18 @@ class CLabelMainPage : public CPage {
         CPage* page = nullptr;
         std::vector<ControlRef> controls;
     };
-    // Set once all label pages exist: the label tab set, whose tabs this page switches, and the
-    // controls of other pages that a ghosted label has no use for.
-    void SetReferences(CStateTabCtrl* labelTabs, std::vector<OtherControls> ghosted);
+    // The pages whose tabs this page switches: a ghosted label has no events or regions, an
+    // alpha map no text or hook.
+    struct SwitchedTabs {
+        const CPage* text = nullptr;
+        const CPage* events = nullptr;
+        const CPage* regions = nullptr;
+        const CPage* hook = nullptr;
+    };
+    // Set once all label pages exist: the label tab set and the pages whose tabs this page
+    // switches, and the controls of other pages that a ghosted label has no use for.
+    void SetReferences(CStateTabCtrl* labelTabs, SwitchedTabs tabs,
+                       std::vector<OtherControls> ghosted);
 
     // The Label Hook page's "Hook This Label Into LSBox Or Other Label" changed: a label hooked
     // into another one neither fades, nor has its own transparency, nor moves.
@@ -50,9 +59,8 @@ class CLabelMainPage : public CPage {
     void OnStateCheck(State state);
     void OnConfRadio(State state);
 
-    // The tab of page class P.
-    template <class P>
-    void EnableTab(bool enable, const QString& why);
+    // The tab of page, one of switchedTabs_.
+    void EnableTab(const CPage* page, bool enable, const QString& why);
     // What the Text and Label Hook tabs need under an alpha map.
     QString ColoursOrNoAlphaMap() {
         return Needs(fields.UseSolidColors, true, fields.AlphaMap, false);
@@ -66,5 +74,6 @@ class CLabelMainPage : public CPage {
     std::array<ControlRef, 4> ImageBorders();
 
     CStateTabCtrl* labelTabs_ = nullptr;
+    SwitchedTabs switchedTabs_;
     std::vector<OtherControls> ghostedElsewhere_;
 };

@@ -1,11 +1,6 @@
 #include "pages/taskbar/CTaskMainPage.h"
 
-#include "pages/PageRoster.h"
 #include "widgets/CStateTabCtrl.h"
-
-// The taskbar tabs that the Show Text and Show Icon boxes switch.
-class CTaskFontPage;
-class CTaskIconPage;
 
 namespace {
 // Controls without a field that handlers name: the pickers.
@@ -194,15 +189,15 @@ void CTaskMainPage::ShowWhole(std::initializer_list<ControlRef> boxes, const cha
 void CTaskMainPage::ShowIconClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(TabOf<CTaskIconPage>(), fields.ShowIcon == 1 ? 1 : 0,
-                                    Needs(fields.ShowIcon));
+        taskbarTabs_->SetPageEnabled(iconPage_, fields.ShowIcon == 1 ? 1 : 0,
+                                     Needs(fields.ShowIcon));
 }
 
 void CTaskMainPage::ShowTextClicked() {
     ReadControls();
     if (taskbarTabs_)
-        taskbarTabs_->SetTabEnabled(TabOf<CTaskFontPage>(), fields.ShowText == 1 ? 1 : 0,
-                                    Needs(fields.ShowText));
+        taskbarTabs_->SetPageEnabled(fontPage_, fields.ShowText == 1 ? 1 : 0,
+                                     Needs(fields.ShowText));
 }
 
 void CTaskMainPage::AutoLinesClicked() {

@@ -13,8 +13,13 @@ class CTaskMainPage : public CPage {
     Q_OBJECT
   public:
     explicit CTaskMainPage(TaskMainSettings& fields, QWidget* parent = nullptr);
-    // Set by the main window once all taskbar pages exist.
-    void SetTaskbarTabs(CStateTabCtrl* taskbarTabs) { taskbarTabs_ = taskbarTabs; }
+    // Set once all taskbar pages exist: the taskbar tab set and the pages whose tabs Show Text and
+    // Show Icon switch.
+    void SetTaskbarTabs(CStateTabCtrl* taskbarTabs, const CPage* fontPage, const CPage* iconPage) {
+        taskbarTabs_ = taskbarTabs;
+        fontPage_ = fontPage;
+        iconPage_ = iconPage;
+    }
     // Open Form: the Font Settings and Icon Settings tabs follow Show Text and Show Icon.
     void DeriveStates() override;
 
@@ -37,4 +42,6 @@ class CTaskMainPage : public CPage {
     void ShowWhole(std::initializer_list<ControlRef> boxes, const char* sample);
 
     CStateTabCtrl* taskbarTabs_ = nullptr;
+    const CPage* fontPage_ = nullptr;
+    const CPage* iconPage_ = nullptr;
 };
