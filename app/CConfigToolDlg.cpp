@@ -37,6 +37,7 @@
 #include "document/ConfigUpdate.h"
 #include "document/FormFields.h"
 #include "document/LabelDocument.h"
+#include "document/ModuleTypes.h"
 #include "document/SystemFiles.h"
 #include "document/TaskbarDocument.h"
 #include "pages/PageKeys.h"
@@ -93,8 +94,10 @@ void CConfigToolDlg::CreateControls() {
     binder_.Button(kSearch, tr("&Search"));
     binder_.Name(kSearch, tr("Search Config File"));  // what it searches, for a screen reader
     binder_.OnClick(kSearch, [this] { Search(); });
-    QComboBox* module = binder_.DropList(
-        1262, ModuleType, {{"Tessel", "TesselLight", "TesselLight+Plinth", "Plinth", "Dockline"}});
+    ComboItems types;
+    for (std::string_view type : kModuleTypeNames)
+        types.items << QString::fromLatin1(type.data(), static_cast<qsizetype>(type.size()));
+    QComboBox* module = binder_.DropList(1262, ModuleType, types);
     module->setAccessibleName(tr("Module"));
     // A screen reader on Linux names a combo box by the label whose buddy it is (the box's own
     // name is the item it shows); the module box has no caption on screen, so a hidden one.
@@ -516,7 +519,7 @@ void CConfigToolDlg::ShowSettings() {
 
 void CConfigToolDlg::ModuleChanged() {
     ReadControls();
-    if (ModuleType == "Dockline") {
+    if (ModuleTypeNamed(ModuleType).tabs == TextSide::Taskbar) {
         labelTabs_->hide();
         taskbarTabs_->show();
         PutFields();
@@ -616,7 +619,7 @@ void CConfigToolDlg::ApplyForm(const FormSettings& form) {
     std::stable_sort(steps.begin(), steps.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& step : steps) step.second->ResetToOpening();
-    for (const std::string& type : {std::string("Tessel"), form.ModuleType}) {
+    for (const std::string& type : {std::string(kModuleTypes.front().name), form.ModuleType}) {
         ModuleType = type;
         PutFields();
         ModuleChanged();

@@ -18,9 +18,6 @@ namespace config_read {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kModuleTypes{"Tessel", "TesselLight",
-                                                       "TesselLight+Plinth", "Plinth", "Dockline"};
-
 struct Score {
     int matched = 0;  // the file's keys (a list line: the whole line) that the text has
     int extra = 0;    // keys the text has and the file has not
@@ -613,7 +610,7 @@ class Fitter {
                 if (marks[static_cast<std::size_t>(box.index)])
                     improved |= Attempt(score, work_.ModuleType, {box}, {});
             if (side_ == TextSide::Label)
-                for (std::string_view type : kModuleTypes)
+                for (std::string_view type : kModuleTypeNames)
                     if (type != work_.ModuleType)
                         improved |= Attempt(score, std::string(type), {}, {});
             improved |= Targeted(score);
@@ -681,7 +678,7 @@ class Fitter {
             const std::string current = work_.ModuleType;
             std::vector<std::string> types{current};
             if (side_ == TextSide::Label)
-                for (std::string_view type : kModuleTypes)
+                for (std::string_view type : kModuleTypeNames)
                     if (type != current) types.emplace_back(type);
             const auto tryMove = [&](const std::string& type, const std::vector<FieldId>& flip) {
                 return Attempt(score, type, flip, texts);

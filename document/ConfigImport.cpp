@@ -60,7 +60,8 @@ ImportResult Import(const LineSource& source, std::string_view label, FormSettin
     }
 
     FormSettings start;
-    start.ModuleType = IsModuleType(form.ModuleType) ? form.ModuleType : "Tessel";
+    start.ModuleType =
+        IsModuleType(form.ModuleType) ? form.ModuleType : std::string(kModuleTypes.front().name);
     start.ShowSaveLabel = form.ShowSaveLabel;
     start.ShowSaveTaskbar = form.ShowSaveTaskbar;
     start.labelMain.LabelName = names.labels.Name(labelIndex);

@@ -95,33 +95,33 @@ std::string_view FirstToken(std::string_view text) {
     return text.substr(0, end);
 }
 
-std::string_view ValuePart(std::string_view afterKey) {
-    std::string_view value = SkipBlanks(afterKey);
+namespace {
+// Where a comment starts in a value: the first ";" outside quotes that starts the value or follows
+// a blank; npos when there is none.
+std::size_t CommentStart(std::string_view value) {
     bool quoted = false;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '"') {
+        if (value[i] == '"')
             quoted = !quoted;
-        } else if (value[i] == ';' && !quoted && (i == 0 || IsBlank(value[i - 1]))) {
-            value = value.substr(0, i);
-            break;
-        }
+        else if (value[i] == ';' && !quoted && (i == 0 || IsBlank(value[i - 1])))
+            return i;
     }
-    return TrimBlanks(value);
+    return std::string_view::npos;
+}
+}  // namespace
+
+std::string_view ValuePart(std::string_view afterKey) {
+    const std::string_view value = SkipBlanks(afterKey);
+    return TrimBlanks(value.substr(0, CommentStart(value)));
 }
 
 std::string_view RawValue(std::string_view afterKey) {
     std::string_view value = afterKey;
     if (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '"') {
-            quoted = !quoted;
-        } else if (value[i] == ';' && !quoted && (i == 0 || IsBlank(value[i - 1]))) {
-            value = value.substr(0, i);
-            while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
-            break;
-        }
-    }
+    const std::size_t comment = CommentStart(value);
+    if (comment == std::string_view::npos) return value;
+    value = value.substr(0, comment);
+    while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
     return value;
 }
 
@@ -255,9 +255,6 @@ namespace {
 
 constexpr std::string_view kLearnLabel = "Qz7Label";
 constexpr std::string_view kLearnTaskbar = "Qz7Bar";
-constexpr std::array<std::string_view, 5> kModuleTypes{"Tessel", "TesselLight",
-                                                       "TesselLight+Plinth", "Plinth", "Dockline"};
-
 enum class Where { None, Comment, Label, LabelList, Desktop, Fixed, Star, Taskbar };
 struct Learnt {
     std::string key;
@@ -530,8 +527,8 @@ ToolKeys Learner::Learn() {
         const std::string taskbar = AssembleTaskbarText(form);
         k_.taskbarStart = taskbar.substr(0, taskbar.find("\r\n"));
     }
-    for (std::string_view type : kModuleTypes) {
-        const std::string prefix = Lowered(DesktopPrefix(std::string(type)));
+    for (std::string_view type : kModuleTypeNames) {
+        const std::string prefix = Lowered(DesktopPrefix(type));
         if (!prefix.empty() && std::find(k_.desktopPrefixes.begin(), k_.desktopPrefixes.end(),
                                          prefix) == k_.desktopPrefixes.end())
             k_.desktopPrefixes.push_back(prefix);
@@ -552,7 +549,7 @@ ToolKeys Learner::Learn() {
             FormSettings base = Base(boxes, filled);
             filled_ = filled;
             if (boxes < 0 && filled) richDefaults = base;
-            for (std::string_view type : kModuleTypes) {
+            for (std::string_view type : kModuleTypeNames) {
                 base.ModuleType = type;
                 Sweep(base, TextSide::Label, labelBoxes, false);
             }
@@ -578,8 +575,8 @@ ToolKeys Learner::Learn() {
                 if (FieldPath(other).starts_with(std::string(page) + "."))
                     query.ownBoxes.push_back(other);
             // The module type shapes the label's text only.
-            const std::size_t types = side == TextSide::Label ? kModuleTypes.size() : 1;
-            for (std::string_view type : std::span(kModuleTypes).first(types)) {
+            const std::size_t types = side == TextSide::Label ? kModuleTypeNames.size() : 1;
+            for (std::string_view type : std::span(kModuleTypeNames).first(types)) {
                 FormSettings form = richDefaults;
                 form.ModuleType = type;
                 const KeyFound found = FindKey(form, side, query);

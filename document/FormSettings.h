@@ -3,17 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "document/ModuleTypes.h"
 #include "document/label/LabelFields.h"
 #include "document/taskbar/TaskbarFields.h"
-
-// The two texts a save appends, and the two tab sets of pages that feed them.
-enum class TextSide { Label, Taskbar };
 
 // Everything a form file holds: the module type, which texts a save writes, and the fields of
 // every page that writes text. Each member starts at its default, so a form that lacks a field
 // keeps the default.
 struct FormSettings {
-    std::string ModuleType = "Tessel";
+    std::string ModuleType{kModuleTypes.front().name};
     // The window's Show/Save Label and Show/Save Taskbar boxes: 1 when a save writes that text.
     int ShowSaveLabel = 1;
     int ShowSaveTaskbar = 1;
@@ -49,9 +47,6 @@ void VisitPages(FormSettings& form, F&& page) {
     page("TaskIcon", form.taskIcon);
     page("TaskEvents", form.taskEvents);
 }
-
-// The module types a form may name, as the main window lists them.
-bool IsModuleType(std::string_view type);
 
 // Fields that hold a list of lines (CR LF line ends); every other text field is one line.
 bool IsListField(std::string_view name);

@@ -10,9 +10,6 @@
 #include "document/TaskbarDocument.h"
 
 namespace {
-// The module types that shape the label text, in the order they are tried.
-constexpr std::array<std::string_view, 4> kLabelModuleTypes{"Tessel", "TesselLight",
-                                                            "TesselLight+Plinth", "Plinth"};
 
 // Lines that one text has and the other has not, as many times as they differ.
 struct Changed {
@@ -257,9 +254,9 @@ KeyFound FindKey(const FormSettings& form, TextSide side, const KeyQuery& query)
     // each check box of the text flipped.
     const FieldValue& probe = tries.front();
     if (side == TextSide::Label)
-        for (std::string_view other : kLabelModuleTypes) {
-            if (other == type) continue;
-            found = between({}, other, probe);
+        for (const ModuleTypeEntry& other : kModuleTypes) {
+            if (other.tabs != TextSide::Label || other.name == type) continue;
+            found = between({}, other.name, probe);
             if (found.found) {
                 Take(hint, found, clearBox);
                 hint.why = KeyFound::Why::ModuleType;

@@ -6,6 +6,16 @@
 
 #include "document/SettingText.h"
 
+// A key named after its field: CORVID_KEY(X) is "X", s.X for the writer of the settings s, so
+// the key is spelt once, as the member is, and a misspelt one does not compile (the reader learns
+// its keys from the writers, so it would learn the misspelling too). CORVID_KEY_UNLESS(X) adds
+// defaults.X, for the forms that leave the default out. A key spelt otherwise than its member
+// stays a literal with its reason beside it.
+#define CORVID_KEY(member) #member, s.member
+#define CORVID_KEY_UNLESS(member) #member, s.member, defaults.member
+// The key alone, for a line whose value the writer words itself ("Moveable FALSE").
+#define CORVID_KEY_NAME(member) (static_cast<void>(s.member), #member)
+
 // The lines of a section whose keys all stand right after one prefix ({Label}, or {Task} with a
 // state name), in the forms the sections use.
 class KeyLines {
@@ -33,6 +43,8 @@ class KeyLines {
         }
         out_.EndLine();
     }
+    // "{P}Key value" with one value.
+    void Bare(std::string_view key, std::string_view value) const { Bare(key, {value}); }
     // "{P}Key "value"".
     void Quoted(std::string_view key, std::string_view value) const {
         out_.Line({name_, state_, key, " \"", value, "\""});

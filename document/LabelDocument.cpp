@@ -19,14 +19,12 @@ void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s,
     if (main.AlphaMap == 0 && s.HookIntoOther == 0) out.Line({"*Label ", main.LabelName});
 }
 
-std::string DesktopPrefix(const std::string& moduleType) {
-    if (moduleType == "Tessel") return "TesselDesktop";
-    if (moduleType == "TesselLight+Plinth" || moduleType == "Plinth") return "Plinth";
-    return {};
+std::string DesktopPrefix(std::string_view moduleType) {
+    return std::string(ModuleTypeNamed(moduleType).desktopPrefix);
 }
 
 bool DesktopIsOptional(std::string_view moduleType) {
-    return moduleType != "TesselLight+Plinth" && moduleType != "Plinth";
+    return ModuleTypeNamed(moduleType).desktopOptional;
 }
 
 std::string AssembleLabelText(const FormSettings& f) {
@@ -34,26 +32,23 @@ std::string AssembleLabelText(const FormSettings& f) {
 }
 
 std::string AssembleLabelText(const FormSettings& f, std::string buffer) {
-    const std::string& type = f.ModuleType;
+    const ModuleTypeEntry& type = ModuleTypeNamed(f.ModuleType);
     const LabelMainSettings& main = f.labelMain;
     const bool ghosted = main.Ghosted != 0;
     SettingText out(std::move(buffer));
-    if (type != "Plinth") {
-        const bool labelType =
-            type == "Tessel" || type == "TesselLight" || type == "TesselLight+Plinth";
-        if (labelType && !ghosted) AppendHeaderBlock(out, f.labelHook, main);
+    if (type.labelSections) {
+        if (type.headerBlock && !ghosted) AppendHeaderBlock(out, f.labelHook, main);
         AppendLabelMainSection(out, main, f.labelHook);
         AppendLabelTextSection(out, f.labelText, main);
         if (!ghosted) AppendLabelEventsSection(out, f.labelEvents, main);
         if (!ghosted && f.labelRegions.UseLabelRegions != 0)
             AppendRegionSection(out, f.labelRegions, main);
         if (main.AlphaMap == 0) AppendAnimationLines(out, f.labelAnimation, main);
-        if ((type == "Tessel" || type == "Dockline") && f.shortcuts.UseShortcut2 != 0)
+        if (type.shortcuts && f.shortcuts.UseShortcut2 != 0)
             AppendShortcutSection(out, f.shortcuts, main);
     }
-    if ((type == "Tessel" || type == "TesselLight+Plinth" || type == "Plinth") &&
-        f.desktop.SetDesktop != 0)
-        AppendDesktopSection(out, f.desktop, DesktopPrefix(type));
+    if (!type.desktopPrefix.empty() && f.desktop.SetDesktop != 0)
+        AppendDesktopSection(out, f.desktop, type.desktopPrefix);
     for (int i = 0; i < 4; ++i) out.EmptyLine();
     return out.TakeText();
 }

@@ -8,8 +8,8 @@
 // label's hooks and its *Label line.
 void AppendHeaderBlock(SettingText& out, const LabelHookSettings& s, const LabelMainSettings& main);
 
-// "TesselDesktop" for Tessel, "Plinth" for the two Plinth types, empty otherwise.
-std::string DesktopPrefix(const std::string& moduleType);
+// The Desktop section's key prefix under the module type (kModuleTypes); empty: no section.
+std::string DesktopPrefix(std::string_view moduleType);
 // Whether "Set Desktop" is the user's switch under the module type; the desktop module's two
 // types always write the Desktop section.
 bool DesktopIsOptional(std::string_view moduleType);

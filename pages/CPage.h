@@ -179,7 +179,7 @@ class CPage : public QWidget {
     void FinishKeys();
     // Reset Page's letter: one the page's captions and the window leave free.
     void KeyResetPage();
-    // Once the page is built (FieldWidths.cpp): boxes as wide as what they hold.
+    // Once the page is built (PageLayout.cpp): boxes as wide as what they hold.
     void FitFieldWidths();
     void Record();
     // "Moveable", "Ghosted Image clear"

@@ -98,19 +98,12 @@ QWidget* ControlBinder::Add(int id, Kind kind, QWidget* widget, Field field, Edi
                               .arg(owner_ ? owner_->objectName() : QString())
                               .arg(id)));
     if (widget) widget->setObjectName(QString::number(id));
-    bindings_.push_back({id,
-                         kind,
-                         widget,
-                         field,
-                         style,
-                         std::move(items),
-                         nullptr,
-                         {},
-                         {},
-                         {},
-                         {},
-                         nullptr,
-                         false});
+    bindings_.push_back({.id = id,
+                         .kind = kind,
+                         .widget = widget,
+                         .field = field,
+                         .style = style,
+                         .items = std::move(items)});
     bindings_.back().byDefault = DefaultOf(bindings_.back());
     return widget;
 }

@@ -168,9 +168,9 @@ class ControlBinder {
     using Field = std::variant<std::monostate, int*, std::string*>;
     enum class Kind { Check, Radio, Edit, MultiEdit, Combo, DropList, Button };
     struct Binding {
-        int id;
-        Kind kind;
-        QWidget* widget;
+        int id = 0;
+        Kind kind = Kind::Check;
+        QWidget* widget = nullptr;
         Field field;
         EditStyle style;
         QStringList items;  // a combo box's list, in the order shown

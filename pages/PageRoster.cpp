@@ -79,14 +79,6 @@ P* Find(std::span<CPage* const> pages) {
 }
 }  // namespace
 
-unsigned ModuleBit(std::string_view type) {
-    if (type == "Tessel") return kTessel;
-    if (type == "TesselLight") return kTesselLight;
-    if (type == "TesselLight+Plinth") return kTesselLightPlinth;
-    if (type == "Plinth") return kPlinth;
-    return 0;
-}
-
 std::span<const PageEntry> PageRoster() {
     return kRoster;
 }

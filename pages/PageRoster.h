@@ -9,17 +9,6 @@
 class CPage;
 class CStateTabCtrl;
 
-// Label module types, as bits: the types under which a label page's tab is enabled.
-enum ModuleBits : unsigned {
-    kTessel = 1,
-    kTesselLight = 2,
-    kTesselLightPlinth = 4,
-    kPlinth = 8,
-    kLabelTypes = kTessel | kTesselLight | kTesselLightPlinth | kPlinth,
-};
-// The bit of a label module type; 0 for Dockline and anything else.
-unsigned ModuleBit(std::string_view type);
-
 // Names a page class in the roster: one mark per class, of which only the address counts, so a
 // file needs no more than the class's declaration to ask for its tab (TabOf<CLabelTextPage>()).
 struct PageClass {

@@ -9,7 +9,7 @@ const char* OpenOrNone(int open) {
 }  // namespace
 
 void AppendDesktopSection(SettingText& out, const DesktopSettings& s,
-                          const std::string& desktopPrefix) {
+                          std::string_view desktopPrefix) {
     static const DesktopSettings defaults;
     const KeyLines line(out, desktopPrefix);
     // Remember Position, Alpha Transparency and Cursor belong to the label module's desktop (the
@@ -19,56 +19,56 @@ void AppendDesktopSection(SettingText& out, const DesktopSettings& s,
     const bool shadow = s.FontShadow == 1;
 
     AppendLabelSectionComment(out, "Desktop Settings");
-    line.Quoted("ConfigFile", s.ConfigFile);
+    line.Quoted(CORVID_KEY(ConfigFile));
     out.Line("include \"" + s.ConfigFile + "\"");
-    line.Flag("NoWorkspace", s.NoWorkspace);
-    line.Flag("NoMyDocuments", s.NoMyDocuments);
-    line.Flag("NoNetwork", s.NoNetwork);
-    line.Flag("NoTrashcan", s.NoTrashcan);
-    line.Key(s.AutoCreate == 1 ? "AutoCreate True" : "AutoCreate False");
-    if (s.Moveable == 0) line.Key("Moveable FALSE");
-    if (tessel && s.RememberPosition == 0) line.Key("RememberPosition FALSE");
-    line.QuotedUnless("X", s.X, defaults.X);
-    line.QuotedUnless("Y", s.Y, defaults.Y);
-    line.QuotedUnless("ItemHeight", s.ItemHeight, defaults.ItemHeight);
-    line.QuotedUnless("ItemWidth", s.ItemWidth, defaults.ItemWidth);
-    line.QuotedUnless("XSpacing", s.XSpacing, defaults.XSpacing);
-    line.QuotedUnless("YSpacing", s.YSpacing, defaults.YSpacing);
-    line.QuotedUnless("Direction", s.Direction, defaults.Direction);
-    if (!s.WrapCount.empty()) line.Quoted("WrapCount", s.WrapCount);
-    line.QuotedUnless("WrapDirection", s.WrapDirection, defaults.WrapDirection);
-    line.QuotedUnless("IconSize", s.IconSize, defaults.IconSize);
-    if (tessel)
-        line.QuotedUnless("AlphaTransparency", s.AlphaTransparency, defaults.AlphaTransparency);
-    line.Flag("StartHidden", s.StartHidden);
-    line.Flag("EasyFocus", s.EasyFocus);
-    line.Bare("OnLeftClick", {s.OnLeftClick});
-    line.Bare("OnMiddleClick", {s.OnMiddleClick});
-    line.Bare("OnRightClick", {s.OnRightClick});
-    line.Bare("OnLeftDoubleClick", {OpenOrNone(s.OnLeftDoubleClick)});
-    line.Bare("OnMiddleDoubleClick", {OpenOrNone(s.OnMiddleDoubleClick)});
-    line.Bare("OnRightDoubleClick", {OpenOrNone(s.OnRightDoubleClick)});
-    line.QuotedUnless("TextPosition", s.TextPosition, defaults.TextPosition);
-    line.QuotedUnless("Font", s.Font, defaults.Font);
-    line.QuotedUnless("FontHeight", s.FontHeight, defaults.FontHeight);
+    line.Flag(CORVID_KEY(NoWorkspace));
+    line.Flag(CORVID_KEY(NoMyDocuments));
+    line.Flag(CORVID_KEY(NoNetwork));
+    line.Flag(CORVID_KEY(NoTrashcan));
+    line.Bare(CORVID_KEY_NAME(AutoCreate), s.AutoCreate == 1 ? "True" : "False");
+    if (s.Moveable == 0) line.Bare(CORVID_KEY_NAME(Moveable), "FALSE");
+    if (tessel && s.RememberPosition == 0) line.Bare(CORVID_KEY_NAME(RememberPosition), "FALSE");
+    line.QuotedUnless(CORVID_KEY_UNLESS(X));
+    line.QuotedUnless(CORVID_KEY_UNLESS(Y));
+    line.QuotedUnless(CORVID_KEY_UNLESS(ItemHeight));
+    line.QuotedUnless(CORVID_KEY_UNLESS(ItemWidth));
+    line.QuotedUnless(CORVID_KEY_UNLESS(XSpacing));
+    line.QuotedUnless(CORVID_KEY_UNLESS(YSpacing));
+    line.QuotedUnless(CORVID_KEY_UNLESS(Direction));
+    if (!s.WrapCount.empty()) line.Quoted(CORVID_KEY(WrapCount));
+    line.QuotedUnless(CORVID_KEY_UNLESS(WrapDirection));
+    line.QuotedUnless(CORVID_KEY_UNLESS(IconSize));
+    if (tessel) line.QuotedUnless(CORVID_KEY_UNLESS(AlphaTransparency));
+    line.Flag(CORVID_KEY(StartHidden));
+    line.Flag(CORVID_KEY(EasyFocus));
+    line.Bare(CORVID_KEY(OnLeftClick));
+    line.Bare(CORVID_KEY(OnMiddleClick));
+    line.Bare(CORVID_KEY(OnRightClick));
+    line.Bare(CORVID_KEY_NAME(OnLeftDoubleClick), OpenOrNone(s.OnLeftDoubleClick));
+    line.Bare(CORVID_KEY_NAME(OnMiddleDoubleClick), OpenOrNone(s.OnMiddleDoubleClick));
+    line.Bare(CORVID_KEY_NAME(OnRightDoubleClick), OpenOrNone(s.OnRightDoubleClick));
+    line.QuotedUnless(CORVID_KEY_UNLESS(TextPosition));
+    line.QuotedUnless(CORVID_KEY_UNLESS(Font));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontHeight));
     if (shadow) {
-        line.Key("FontShadow");
-        line.QuotedUnless("FontShadowX", s.FontShadowX, defaults.FontShadowX);
-        line.QuotedUnless("FontShadowY", s.FontShadowY, defaults.FontShadowY);
-        line.QuotedUnless("FontShadowColor", s.FontShadowColor, defaults.FontShadowColor);
+        line.Key(CORVID_KEY_NAME(FontShadow));
+        line.QuotedUnless(CORVID_KEY_UNLESS(FontShadowX));
+        line.QuotedUnless(CORVID_KEY_UNLESS(FontShadowY));
+        line.QuotedUnless(CORVID_KEY_UNLESS(FontShadowColor));
     }
-    line.Flag("FontUnderline", s.FontUnderline);
-    line.Flag("FontBold", s.FontBold);
-    line.Flag("FontItalic", s.FontItalic);
-    line.QuotedUnless("TextSpacing", s.TextSpacing, defaults.TextSpacing);
-    line.QuotedUnless("SaturationIntensity", s.SaturationIntensity, defaults.SaturationIntensity);
-    line.QuotedUnless("HueIntensity", s.HueIntensity, defaults.HueIntensity);
-    if (!s.HueColor.empty()) line.Quoted("HueColor", s.HueColor);
-    line.QuotedUnless("FontColor", s.FontColor, defaults.FontColor);
+    line.Flag(CORVID_KEY(FontUnderline));
+    line.Flag(CORVID_KEY(FontBold));
+    line.Flag(CORVID_KEY(FontItalic));
+    line.QuotedUnless(CORVID_KEY_UNLESS(TextSpacing));
+    line.QuotedUnless(CORVID_KEY_UNLESS(SaturationIntensity));
+    line.QuotedUnless(CORVID_KEY_UNLESS(HueIntensity));
+    if (!s.HueColor.empty()) line.Quoted(CORVID_KEY(HueColor));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontColor));
     if (s.TextBackground != defaults.TextBackground ||
         s.TextBorderLight != defaults.TextBorderLight ||
         s.TextBorderDark != defaults.TextBorderDark)
-        out.Line(desktopPrefix + "Background \"" + s.TextBackground + "\" \"" + s.TextBorderLight +
-                 "\" \"" + s.TextBorderDark + "\"");
-    if (tessel && !s.Cursor.empty()) line.Quoted("Cursor", s.Cursor);
+        // One key for the three colours, each quoted.
+        line.Bare("Background", {"\"" + s.TextBackground + "\"", "\"" + s.TextBorderLight + "\"",
+                                 "\"" + s.TextBorderDark + "\""});
+    if (tessel && !s.Cursor.empty()) line.Quoted(CORVID_KEY(Cursor));
 }

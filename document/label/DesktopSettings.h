@@ -64,4 +64,4 @@ struct DesktopSettings {
 // "; ----------------Desktop Settings----------------" and its lines, every key after the desktop
 // prefix.
 void AppendDesktopSection(SettingText& out, const DesktopSettings& s,
-                          const std::string& desktopPrefix);
+                          std::string_view desktopPrefix);

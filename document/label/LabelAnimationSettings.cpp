@@ -13,18 +13,18 @@ void AppendAnimationLines(SettingText& out, const LabelAnimationSettings& s,
                            !s.HoverFrameWidth.empty() || !s.HoverFrameCount.empty();
     if (described) {
         AppendLabelSectionComment(out, "Animation Settings");
-        line.Quoted("ImageFrame", s.ImageFrame);
-        line.Quoted("FrameCount", s.FrameCount);
-        line.Quoted("FrameHeight", s.FrameHeight);
-        line.Quoted("FrameWidth", s.FrameWidth);
+        line.Quoted(CORVID_KEY(ImageFrame));
+        line.Quoted(CORVID_KEY(FrameCount));
+        line.Quoted(CORVID_KEY(FrameHeight));
+        line.Quoted(CORVID_KEY(FrameWidth));
         if (main.Ghosted == 0) {  // a ghosted label never shows its hover look
-            line.Quoted("HoverImageFrame", s.HoverImageFrame);
-            line.Quoted("HoverFrameCount", s.HoverFrameCount);
-            line.Quoted("HoverFrameHeight", s.HoverFrameHeight);
-            line.Quoted("HoverFrameWidth", s.HoverFrameWidth);
-            line.Quoted("HoverFrameLoops", s.HoverFrameLoops);
+            line.Quoted(CORVID_KEY(HoverImageFrame));
+            line.Quoted(CORVID_KEY(HoverFrameCount));
+            line.Quoted(CORVID_KEY(HoverFrameHeight));
+            line.Quoted(CORVID_KEY(HoverFrameWidth));
+            line.Quoted(CORVID_KEY(HoverFrameLoops));
         }
     }
-    if (!s.FrameLoops.empty()) line.Quoted("FrameLoops", s.FrameLoops);
-    if (!s.FrameDeley.empty()) line.Quoted("FrameDeley", s.FrameDeley);
+    if (!s.FrameLoops.empty()) line.Quoted(CORVID_KEY(FrameLoops));
+    if (!s.FrameDeley.empty()) line.Quoted(CORVID_KEY(FrameDeley));
 }

@@ -14,24 +14,25 @@ void AppendLabelEventsSection(SettingText& out, const LabelEventsSettings& s,
                right = s.RightSingleClick == 1;
 
     AppendLabelSectionComment(out, "Label Event Settings");
+    // One key for two fields, what a drop does and where to.
     if (s.OnDropAction == "delete files")
-        line.Key("OnDrop delete files");
+        line.Bare("OnDrop", {"delete files"});
     else if (!s.OnDropPath.empty())
         line.Bare("OnDrop", {s.OnDropAction, "\"" + s.OnDropPath + "\""});
-    action("OnEnter", s.OnEnter);
-    action("OnLeave", s.OnLeave);
-    action("OnLeftClick", s.OnLeftClick, left);
-    action("OnLeftClickDown", s.OnLeftClickDown, left);
-    action("OnLeftDoubleClick", s.OnLeftDoubleClick, s.LeftSingleClick == 0);
-    action("OnMiddleClick", s.OnMiddleClick, middle);
-    action("OnMiddleClickDown", s.OnMiddleClickDown, middle);
-    action("OnMiddleDoubleClick", s.OnMiddleDoubleClick, s.MiddleSingleClick == 0);
-    action("OnRightClick", s.OnRightClick, right);
-    action("OnRightClickDown", s.OnRightClickDown, right);
-    action("OnRightDoubleClick", s.OnRightDoubleClick, s.RightSingleClick == 0);
-    action("OnResize", s.OnResize);
-    action("OnMove", s.OnMove);
-    action("OnTextChange", s.OnTextChange);
-    action("OnWheelDown", s.OnWheelDown);
-    action("OnWheelUp", s.OnWheelUp);
+    action(CORVID_KEY(OnEnter));
+    action(CORVID_KEY(OnLeave));
+    action(CORVID_KEY(OnLeftClick), left);
+    action(CORVID_KEY(OnLeftClickDown), left);
+    action(CORVID_KEY(OnLeftDoubleClick), s.LeftSingleClick == 0);
+    action(CORVID_KEY(OnMiddleClick), middle);
+    action(CORVID_KEY(OnMiddleClickDown), middle);
+    action(CORVID_KEY(OnMiddleDoubleClick), s.MiddleSingleClick == 0);
+    action(CORVID_KEY(OnRightClick), right);
+    action(CORVID_KEY(OnRightClickDown), right);
+    action(CORVID_KEY(OnRightDoubleClick), s.RightSingleClick == 0);
+    action(CORVID_KEY(OnResize));
+    action(CORVID_KEY(OnMove));
+    action(CORVID_KEY(OnTextChange));
+    action(CORVID_KEY(OnWheelDown));
+    action(CORVID_KEY(OnWheelUp));
 }

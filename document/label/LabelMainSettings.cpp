@@ -27,15 +27,17 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
     const bool moveable = hook.HookIntoOther == 0 && s.Moveable == 1;
 
     AppendLabelSectionComment(out, "Label Main Settings");
-    if (!s.AddToGroup.empty()) line.Quoted("AddToGroup", s.AddToGroup);
-    line.Quoted("X", s.X);
-    line.Quoted("Y", s.Y);
-    line.Quoted("Width", s.Width);
-    line.Quoted("Height", s.Height);
-    if (!s.AutoWidthMode.empty()) line.Quoted("AutoWidthMode", s.AutoWidthMode);
-    if (!s.AutoHeightMode.empty()) line.Quoted("AutoHeightMode", s.AutoHeightMode);
-    if (!s.AutoMaxHeight.empty()) line.Quoted("AutoMaxHeight", s.AutoMaxHeight);
-    if (!s.AutoMaxWidth.empty()) line.Quoted("AutoMaxWidth", s.AutoMaxWidth);
+    if (!s.AddToGroup.empty()) line.Quoted(CORVID_KEY(AddToGroup));
+    line.Quoted(CORVID_KEY(X));
+    line.Quoted(CORVID_KEY(Y));
+    line.Quoted(CORVID_KEY(Width));
+    line.Quoted(CORVID_KEY(Height));
+    if (!s.AutoWidthMode.empty()) line.Quoted(CORVID_KEY(AutoWidthMode));
+    if (!s.AutoHeightMode.empty()) line.Quoted(CORVID_KEY(AutoHeightMode));
+    if (!s.AutoMaxHeight.empty()) line.Quoted(CORVID_KEY(AutoMaxHeight));
+    if (!s.AutoMaxWidth.empty()) line.Quoted(CORVID_KEY(AutoMaxWidth));
+    // The keys below that are not their members' names hold several fields each: a state's
+    // border method or colours, the snap distance and target.
     if ((s.AlphaMap == 0 || solid) &&
         (s.BorderMethodNormal != ".none" || s.BorderMethodHover != ".none" ||
          s.BorderMethodPressed != ".none"))
@@ -43,16 +45,16 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
                   {s.BorderMethodNormal, s.BorderMethodHover, s.BorderMethodPressed});
 
     if (images) {
-        line.Quoted("Image", s.Image);
-        if (notGhosted && !s.HoverImage.empty()) line.Quoted("HoverImage", s.HoverImage);
-        if (notGhosted && !s.PressedImage.empty()) line.Quoted("PressedImage", s.PressedImage);
+        line.Quoted(CORVID_KEY(Image));
+        if (notGhosted && !s.HoverImage.empty()) line.Quoted(CORVID_KEY(HoverImage));
+        if (notGhosted && !s.PressedImage.empty()) line.Quoted(CORVID_KEY(PressedImage));
         if (notGhosted && (!s.HoverImage.empty() || !s.PressedImage.empty()) && overblend)
-            line.Quoted("OverblendStyle", s.OverblendStyle);
-        line.QuotedUnless("ImageMode", s.ImageMode, defaults.ImageMode);
-        line.QuotedUnless("ImageBottomEdge", s.ImageBottomEdge, defaults.ImageBottomEdge);
-        line.QuotedUnless("ImageLeftEdge", s.ImageLeftEdge, defaults.ImageLeftEdge);
-        line.QuotedUnless("ImageRightEdge", s.ImageRightEdge, defaults.ImageRightEdge);
-        line.QuotedUnless("ImageTopEdge", s.ImageTopEdge, defaults.ImageTopEdge);
+            line.Quoted(CORVID_KEY(OverblendStyle));
+        line.QuotedUnless(CORVID_KEY_UNLESS(ImageMode));
+        line.QuotedUnless(CORVID_KEY_UNLESS(ImageBottomEdge));
+        line.QuotedUnless(CORVID_KEY_UNLESS(ImageLeftEdge));
+        line.QuotedUnless(CORVID_KEY_UNLESS(ImageRightEdge));
+        line.QuotedUnless(CORVID_KEY_UNLESS(ImageTopEdge));
     } else if (solid) {
         if (s.SolidNormal == 1)
             line.Bare("SolidColors", {s.SolidBackground, s.SolidLightBorder, s.SolidDarkBorder});
@@ -63,31 +65,29 @@ void AppendLabelMainSection(SettingText& out, const LabelMainSettings& s,
             line.Bare("SolidPressedColors", {s.SolidPressedBackground, s.SolidPressedLightBorder,
                                              s.SolidPressedDarkBorder});
         if (notGhosted && (s.SolidPressed == 1 || s.SolidHover == 1) && overblend)
-            line.Quoted("OverblendStyle", s.OverblendStyle);
-        line.BareUnless("SolidBevelSize", s.SolidBevelSize, kOmittedSolidBevelSize);
+            line.Quoted(CORVID_KEY(OverblendStyle));
+        line.BareUnless(CORVID_KEY(SolidBevelSize), kOmittedSolidBevelSize);
     }
 
     if (s.AlphaMap == 0) {
-        if (!s.HueColor.empty()) line.Quoted("HueColor", s.HueColor);
-        line.QuotedUnless("HueIntensity", s.HueIntensity, defaults.HueIntensity);
-        line.QuotedUnless("SaturationIntensity", s.SaturationIntensity,
-                          defaults.SaturationIntensity);
-        line.QuotedUnless("TransparencyMode", s.TransparencyMode, defaults.TransparencyMode);
+        if (!s.HueColor.empty()) line.Quoted(CORVID_KEY(HueColor));
+        line.QuotedUnless(CORVID_KEY_UNLESS(HueIntensity));
+        line.QuotedUnless(CORVID_KEY_UNLESS(SaturationIntensity));
+        line.QuotedUnless(CORVID_KEY_UNLESS(TransparencyMode));
     }
-    if (hook.HookIntoOther == 0)
-        line.QuotedUnless("AlphaTransparency", s.AlphaTransparency, defaults.AlphaTransparency);
+    if (hook.HookIntoOther == 0) line.QuotedUnless(CORVID_KEY_UNLESS(AlphaTransparency));
     if (moveable) {
-        line.Key("Moveable ");  // with its trailing blank
-        line.QuotedUnless("MoveButton", s.MoveButton, defaults.MoveButton);
-        line.QuotedUnless("MoveModifierKey", s.MoveModifierKey, defaults.MoveModifierKey);
+        line.Key("Moveable ");  // the module's files have it with a trailing blank
+        line.QuotedUnless(CORVID_KEY_UNLESS(MoveButton));
+        line.QuotedUnless(CORVID_KEY_UNLESS(MoveModifierKey));
         if (s.SnapLabel == 1) line.Bare("SnapTo", {s.SnapDistance, s.SnapTarget});
     }
-    line.Flag("AlwaysOnTop", s.AlwaysOnTop);
-    if (images && s.AlphaMap == 1) line.Key("AlphaMap");
-    if (hook.HookIntoOther == 0 && s.AlphaFade == 1) line.Key("AlphaFade");
-    line.Flag("DropShadow", s.DropShadow);
-    line.Flag("FocusOnEnter", s.FocusOnEnter);
-    line.Flag("Ghosted", s.Ghosted);
-    line.Flag("StartHidden", s.StartHidden);
-    if (notGhosted && !s.Cursor.empty()) line.Bare("Cursor", {s.Cursor});
+    line.Flag(CORVID_KEY(AlwaysOnTop));
+    if (images) line.Flag(CORVID_KEY(AlphaMap));
+    if (hook.HookIntoOther == 0) line.Flag(CORVID_KEY(AlphaFade));
+    line.Flag(CORVID_KEY(DropShadow));
+    line.Flag(CORVID_KEY(FocusOnEnter));
+    line.Flag(CORVID_KEY(Ghosted));
+    line.Flag(CORVID_KEY(StartHidden));
+    if (notGhosted && !s.Cursor.empty()) line.Bare(CORVID_KEY(Cursor));
 }

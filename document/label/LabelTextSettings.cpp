@@ -9,44 +9,45 @@ void AppendLabelTextSection(SettingText& out, const LabelTextSettings& s,
     const bool tooltips = main.Ghosted == 0;
 
     AppendLabelSectionComment(out, "Label Text Settings");
-    line.Flag("NoEscapeSequence", s.NoEscapeSequence);
-    line.Flag("NoTextSplit", s.NoTextSplit);
+    line.Flag(CORVID_KEY(NoEscapeSequence));
+    line.Flag(CORVID_KEY(NoTextSplit));
     if (!s.Text.empty()) {
-        line.Quoted("Text", s.Text);
+        line.Quoted(CORVID_KEY(Text));
         if (!s.HrefHoverPre.empty() || !s.HrefHoverPost.empty())
+            // One key for two fields, the text before and after the link's text.
             line.Quoted("HrefHoverConfig", s.HrefHoverPre + ";" + s.HrefHoverPost);
     }
-    line.QuotedUnless("Font", s.Font, defaults.Font);
-    line.QuotedUnless("FontColor", s.FontColor, defaults.FontColor);
-    line.QuotedUnless("FontHeight", s.FontHeight, defaults.FontHeight);
-    line.QuotedUnless("FontAlign", s.FontAlign, defaults.FontAlign);
-    line.QuotedUnless("FontVertAlign", s.FontVertAlign, defaults.FontVertAlign);
-    line.QuotedUnless("TopBorder", s.TopBorder, defaults.TopBorder);
-    line.QuotedUnless("BottomBorder", s.BottomBorder, defaults.BottomBorder);
-    line.QuotedUnless("LeftBorder", s.LeftBorder, defaults.LeftBorder);
-    line.QuotedUnless("RightBorder", s.RightBorder, defaults.RightBorder);
-    if (!s.Scroll.empty()) line.Key("Scroll [" + s.Scroll + "]");
-    line.QuotedUnless("ScrollInterval", s.ScrollInterval, defaults.ScrollInterval);
-    line.QuotedUnless("ScrollPad", s.ScrollPad, defaults.ScrollPad);
-    line.QuotedUnless("ScrollSpeed", s.ScrollSpeed, defaults.ScrollSpeed);
+    line.QuotedUnless(CORVID_KEY_UNLESS(Font));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontColor));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontHeight));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontAlign));
+    line.QuotedUnless(CORVID_KEY_UNLESS(FontVertAlign));
+    line.QuotedUnless(CORVID_KEY_UNLESS(TopBorder));
+    line.QuotedUnless(CORVID_KEY_UNLESS(BottomBorder));
+    line.QuotedUnless(CORVID_KEY_UNLESS(LeftBorder));
+    line.QuotedUnless(CORVID_KEY_UNLESS(RightBorder));
+    if (!s.Scroll.empty()) line.Bare(CORVID_KEY_NAME(Scroll), "[" + s.Scroll + "]");
+    line.QuotedUnless(CORVID_KEY_UNLESS(ScrollInterval));
+    line.QuotedUnless(CORVID_KEY_UNLESS(ScrollPad));
+    line.QuotedUnless(CORVID_KEY_UNLESS(ScrollSpeed));
     if (tooltips) {
-        line.Flag("BalloonToolTip", s.BalloonToolTip);
-        if (!s.Tooltip.empty()) line.Quoted("Tooltip", s.Tooltip);
-        line.QuotedUnless("TooltipMaxWidth", s.TooltipMaxWidth, defaults.TooltipMaxWidth);
+        line.Flag(CORVID_KEY(BalloonToolTip));
+        if (!s.Tooltip.empty()) line.Quoted(CORVID_KEY(Tooltip));
+        line.QuotedUnless(CORVID_KEY_UNLESS(TooltipMaxWidth));
     }
-    line.QuotedUnless("UpdateIntervall", s.UpdateIntervall, defaults.UpdateIntervall);
-    line.Flag("FontBold ", s.FontBold);  // with its trailing blank
-    line.Flag("AutoLineBreak", s.AutoLineBreak);
-    if (!s.NewLineSpace.empty()) line.Bare("NewLineSpace", {s.NewLineSpace});
-    line.Flag("FontItalic", s.FontItalic);
+    line.QuotedUnless(CORVID_KEY_UNLESS(UpdateIntervall));
+    line.Flag("FontBold ", s.FontBold);  // the module's files have it with a trailing blank
+    line.Flag(CORVID_KEY(AutoLineBreak));
+    if (!s.NewLineSpace.empty()) line.Bare(CORVID_KEY(NewLineSpace));
+    line.Flag(CORVID_KEY(FontItalic));
     if (s.FontShadow == 1) {
-        line.Key("FontShadow");
-        line.Quoted("FontShadowX", s.FontShadowX);
-        line.Quoted("FontShadowY", s.FontShadowY);
-        line.Quoted("FontShadowColor", s.FontShadowColor);
+        line.Key(CORVID_KEY_NAME(FontShadow));
+        line.Quoted(CORVID_KEY(FontShadowX));
+        line.Quoted(CORVID_KEY(FontShadowY));
+        line.Quoted(CORVID_KEY(FontShadowColor));
     }
-    if (s.FontSmoothing == 0) line.Key("FontSmoothing FALSE");
-    line.Flag("FontUnderline", s.FontUnderline);
-    line.Flag("UpdateAlways", s.UpdateAlways);
-    line.Flag("UseFahrenheit ", s.UseFahrenheit);  // with its trailing blank
+    if (s.FontSmoothing == 0) line.Bare(CORVID_KEY_NAME(FontSmoothing), "FALSE");
+    line.Flag(CORVID_KEY(FontUnderline));
+    line.Flag(CORVID_KEY(UpdateAlways));
+    line.Flag("UseFahrenheit ", s.UseFahrenheit);  // with a trailing blank, as FontBold
 }

@@ -7,27 +7,25 @@ void AppendButtonBlock(const KeyLines& line, const ButtonStateSettings& s) {
     static const ButtonStateSettings defaults;
     // Solid colours and the image exclude each other; the alpha blend applies to both.
     if (s.ButtonUseSolidColors == 1) {
-        line.Key("ButtonUseSolidColors");
+        line.Key(CORVID_KEY_NAME(ButtonUseSolidColors));
+        // One key for the three colours.
         line.Bare("ButtonSolidColors",
                   {s.ButtonSolidBgColor, s.ButtonSolidLightColor, s.ButtonSolidDarkColor});
-        line.Bare("ButtonSolidBevelSize", {s.ButtonSolidBevelSize});
+        line.Bare(CORVID_KEY(ButtonSolidBevelSize));
     } else {
-        line.BareUnless("ButtonImageMode", s.ButtonImageMode, defaults.ButtonImageMode);
-        line.Bare("ButtonImage", {s.ButtonImage});
-        line.BareUnless("ButtonImageLeftEdge", s.ButtonImageLeftEdge, defaults.ButtonImageLeftEdge);
-        line.BareUnless("ButtonImageRightEdge", s.ButtonImageRightEdge,
-                        defaults.ButtonImageRightEdge);
-        line.BareUnless("ButtonImageTopEdge", s.ButtonImageTopEdge, defaults.ButtonImageTopEdge);
-        line.BareUnless("ButtonImageBottomEdge", s.ButtonImageBottomEdge,
-                        defaults.ButtonImageBottomEdge);
-        line.BareUnless("ButtonHueColor", s.ButtonHueColor, defaults.ButtonHueColor);
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonImageMode));
+        line.Bare(CORVID_KEY(ButtonImage));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonImageLeftEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonImageRightEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonImageTopEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonImageBottomEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonHueColor));
         // Compared with a set's own default "0" in every set, so an untouched hover set writes its
         // 255.
-        line.BareUnless("ButtonHueIntensity", s.ButtonHueIntensity, defaults.ButtonHueIntensity);
-        line.BareUnless("ButtonSaturationIntensity", s.ButtonSaturationIntensity,
-                        defaults.ButtonSaturationIntensity);
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonHueIntensity));
+        line.BareUnless(CORVID_KEY_UNLESS(ButtonSaturationIntensity));
     }
-    line.BareUnless("ButtonAlphaBlend", s.ButtonAlphaBlend, defaults.ButtonAlphaBlend);
+    line.BareUnless(CORVID_KEY_UNLESS(ButtonAlphaBlend));
 }
 }  // namespace
 
@@ -38,6 +36,7 @@ void AppendTaskbarImageSection(SettingText& out, const TaskButtonSettings& s,
                        s.UseFlashingButton, s.UseHoverButton};
     for (std::size_t state = 0; state < s.Sets.size(); ++state) {
         if (!IsStateWritten(state, s.UseOneImage, use[state])) continue;
+        // The module's switch for the hover state is a key of the taskbar, not of the state.
         if (state == HoverState) KeyLines(out, task).Key("ShowHoverState");
         AppendButtonBlock(KeyLines(out, task, names[state]), s.Sets[state]);
     }

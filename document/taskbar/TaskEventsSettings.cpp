@@ -10,21 +10,21 @@ void AppendTaskbarEventsSection(SettingText& out, const TaskEventsSettings& s,
     };
     AppendTaskbarSectionComment(out, "Taskbar Event Settings");
     // Written even at their defaults; left, middle, right, unlike the page.
-    line.Bare("OnLeftClickButton", {s.OnLeftClickButton});
-    line.Bare("OnMiddleClickButton", {s.OnMiddleClickButton});
-    line.Bare("OnRightClickButton", {s.OnRightClickButton});
-    unlessEmpty("OnAdd", s.OnAdd);
-    unlessEmpty("OnRemove", s.OnRemove);
-    unlessEmpty("OnEnter", s.OnEnter);
-    unlessEmpty("OnLeave", s.OnLeave);
-    unlessEmpty("OnLeftClickDown", s.OnLeftClickDown);
-    unlessEmpty("OnLeftClickUp", s.OnLeftClickUp);
-    unlessEmpty("OnMiddleClickDown", s.OnMiddleClickDown);
-    unlessEmpty("OnMiddleClickUp", s.OnMiddleClickUp);
-    unlessEmpty("OnRightClickDowm", s.OnRightClickDowm);
-    unlessEmpty("OnRightClickUp", s.OnRightClickUp);
-    unlessEmpty("OnWheelDown", s.OnWheelDown);
-    unlessEmpty("OnWheelUp", s.OnWheelUp);
-    unlessEmpty("OnMove", s.OnMove);
-    unlessEmpty("OnResize", s.OnResize);
+    line.Bare(CORVID_KEY(OnLeftClickButton));
+    line.Bare(CORVID_KEY(OnMiddleClickButton));
+    line.Bare(CORVID_KEY(OnRightClickButton));
+    unlessEmpty(CORVID_KEY(OnAdd));
+    unlessEmpty(CORVID_KEY(OnRemove));
+    unlessEmpty(CORVID_KEY(OnEnter));
+    unlessEmpty(CORVID_KEY(OnLeave));
+    unlessEmpty(CORVID_KEY(OnLeftClickDown));
+    unlessEmpty(CORVID_KEY(OnLeftClickUp));
+    unlessEmpty(CORVID_KEY(OnMiddleClickDown));
+    unlessEmpty(CORVID_KEY(OnMiddleClickUp));
+    unlessEmpty(CORVID_KEY(OnRightClickDowm));
+    unlessEmpty(CORVID_KEY(OnRightClickUp));
+    unlessEmpty(CORVID_KEY(OnWheelDown));
+    unlessEmpty(CORVID_KEY(OnWheelUp));
+    unlessEmpty(CORVID_KEY(OnMove));
+    unlessEmpty(CORVID_KEY(OnResize));
 }

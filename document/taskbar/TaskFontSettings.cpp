@@ -5,20 +5,20 @@
 namespace {
 void AppendFontBlock(const KeyLines& line, const FontStateSettings& s) {
     static const FontStateSettings defaults;
-    line.BareUnless("Font", s.Font, defaults.Font);
-    line.BareUnless("FontColor", s.FontColor, defaults.FontColor);
-    line.BareUnless("FontHeight", s.FontHeight, defaults.FontHeight);
-    line.BareUnless("FontAlign", s.FontAlign, defaults.FontAlign);
-    line.BareUnless("FontVertAlign", s.FontVertAlign, defaults.FontVertAlign);
-    line.BareUnless("FontLeftBorder", s.FontLeftBorder, defaults.FontLeftBorder);
-    line.BareUnless("FontRightBorder", s.FontRightBorder, defaults.FontRightBorder);
-    line.BareUnless("FontTopBorder", s.FontTopBorder, defaults.FontTopBorder);
-    line.BareUnless("FontBottomBorder", s.FontBottomBorder, defaults.FontBottomBorder);
+    line.BareUnless(CORVID_KEY_UNLESS(Font));
+    line.BareUnless(CORVID_KEY_UNLESS(FontColor));
+    line.BareUnless(CORVID_KEY_UNLESS(FontHeight));
+    line.BareUnless(CORVID_KEY_UNLESS(FontAlign));
+    line.BareUnless(CORVID_KEY_UNLESS(FontVertAlign));
+    line.BareUnless(CORVID_KEY_UNLESS(FontLeftBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(FontRightBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(FontTopBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(FontBottomBorder));
     if (s.FontShadow != 1) return;
     line.Key("FontShadow ");  // unlike the other switches, with one blank after the key
-    line.BareUnless("FontShadowX", s.FontShadowX, defaults.FontShadowX);
-    line.BareUnless("FontShadowY", s.FontShadowY, defaults.FontShadowY);
-    line.BareUnless("FontShadowColor", s.FontShadowColor, defaults.FontShadowColor);
+    line.BareUnless(CORVID_KEY_UNLESS(FontShadowX));
+    line.BareUnless(CORVID_KEY_UNLESS(FontShadowY));
+    line.BareUnless(CORVID_KEY_UNLESS(FontShadowColor));
 }
 }  // namespace
 

@@ -6,13 +6,12 @@ namespace {
 void AppendIconBlock(const KeyLines& line, const IconStateSettings& s) {
     static const IconStateSettings defaults;
     // The place is always written, even when empty.
-    line.Bare("IconX", {s.IconX});
-    line.Bare("IconY", {s.IconY});
-    line.BareUnless("IconSize", s.IconSize, defaults.IconSize);
-    line.BareUnless("IconHueColor", s.IconHueColor, defaults.IconHueColor);
-    line.BareUnless("IconHueIntensity", s.IconHueIntensity, defaults.IconHueIntensity);
-    line.BareUnless("IconSaturationIntensity", s.IconSaturationIntensity,
-                    defaults.IconSaturationIntensity);
+    line.Bare(CORVID_KEY(IconX));
+    line.Bare(CORVID_KEY(IconY));
+    line.BareUnless(CORVID_KEY_UNLESS(IconSize));
+    line.BareUnless(CORVID_KEY_UNLESS(IconHueColor));
+    line.BareUnless(CORVID_KEY_UNLESS(IconHueIntensity));
+    line.BareUnless(CORVID_KEY_UNLESS(IconSaturationIntensity));
 }
 }  // namespace
 

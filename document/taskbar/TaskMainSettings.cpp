@@ -22,54 +22,55 @@ void AppendTaskbarSettingsSection(SettingText& out, const TaskMainSettings& s,
     const KeyLines line(out, task);
     AppendTaskbarSectionComment(out, "Taskbar Settings");
     if (!s.TaskbarName.empty()) out.Line({"*Dockline ", s.TaskbarName});
-    line.Flag("AlwaysOnTop", s.AlwaysOnTop);
-    line.Flag("StartHidden", s.StartHidden);
-    line.Flag("NoCreateAtStartup", s.NoCreateAtStartup);
-    line.Flag("FocusOnEnter", s.FocusOnEnter);
-    line.Flag("LoadInBox", s.LoadInBox);
-    if (s.TransparencyMode == 1) line.Bare("TransparencyMode", {"TRUE"});
-    line.Flag("UpdateIntervall", s.UpdateIntervall);
-    line.Flag("ShowTooltip", s.ShowTooltip);
-    line.Flag("UseGrouping", s.UseGrouping);
-    line.Flag("NoMinimizeOnClick", s.NoMinimizeOnClick);
-    line.BareUnless("Lines", s.Lines, defaults.Lines);
-    if (!s.MaxLines.empty()) line.Bare("MaxLines", {s.MaxLines});
-    line.Bare("X", {s.X});
-    line.Bare("Y", {s.Y});
-    line.Bare("Height", {s.Height});
-    line.Bare("Width", {s.Width});
+    line.Flag(CORVID_KEY(AlwaysOnTop));
+    line.Flag(CORVID_KEY(StartHidden));
+    line.Flag(CORVID_KEY(NoCreateAtStartup));
+    line.Flag(CORVID_KEY(FocusOnEnter));
+    line.Flag(CORVID_KEY(LoadInBox));
+    if (s.TransparencyMode == 1) line.Bare(CORVID_KEY_NAME(TransparencyMode), "TRUE");
+    line.Flag(CORVID_KEY(UpdateIntervall));
+    line.Flag(CORVID_KEY(ShowTooltip));
+    line.Flag(CORVID_KEY(UseGrouping));
+    line.Flag(CORVID_KEY(NoMinimizeOnClick));
+    line.BareUnless(CORVID_KEY_UNLESS(Lines));
+    if (!s.MaxLines.empty()) line.Bare(CORVID_KEY(MaxLines));
+    line.Bare(CORVID_KEY(X));
+    line.Bare(CORVID_KEY(Y));
+    line.Bare(CORVID_KEY(Height));
+    line.Bare(CORVID_KEY(Width));
     if (s.UseSolidColors == 1) {
-        line.Flag("UseSolidColors", s.UseSolidColors);
+        line.Flag(CORVID_KEY(UseSolidColors));
+        // One key for the three colours.
         line.Bare("SolidColors", {s.SolidBgColor, s.SolidLightColor, s.SolidDarkColor});
-        line.Bare("SolidBevelSize", {s.SolidBevelSize});
+        line.Bare(CORVID_KEY(SolidBevelSize));
     } else {
-        line.Bare("Image", {s.Image});
-        line.BareUnless("ImageLeftEdge", s.ImageLeftEdge, defaults.ImageLeftEdge);
-        line.BareUnless("ImageRightEdge", s.ImageRightEdge, defaults.ImageRightEdge);
-        line.BareUnless("ImageTopEdge", s.ImageTopEdge, defaults.ImageTopEdge);
-        line.BareUnless("ImageBottomEdge", s.ImageBottomEdge, defaults.ImageBottomEdge);
-        line.BareUnless("HueColor", s.HueColor, defaults.HueColor);
-        line.BareUnless("HueIntensity", s.HueIntensity, defaults.HueIntensity);
-        line.BareUnless("SaturationIntensity", s.SaturationIntensity, defaults.SaturationIntensity);
+        line.Bare(CORVID_KEY(Image));
+        line.BareUnless(CORVID_KEY_UNLESS(ImageLeftEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ImageRightEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ImageTopEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(ImageBottomEdge));
+        line.BareUnless(CORVID_KEY_UNLESS(HueColor));
+        line.BareUnless(CORVID_KEY_UNLESS(HueIntensity));
+        line.BareUnless(CORVID_KEY_UNLESS(SaturationIntensity));
     }
     if (s.AutoLines == 1) {
-        line.Flag("AutoLines", s.AutoLines);
-        line.Bare("MinButtonWidth", {s.MinButtonWidth});
-        line.Bare("MinButtonHeight", {s.MinButtonHeight});
+        line.Flag(CORVID_KEY(AutoLines));
+        line.Bare(CORVID_KEY(MinButtonWidth));
+        line.Bare(CORVID_KEY(MinButtonHeight));
     }
-    line.BareUnless("AlphaTransparency", s.AlphaTransparency, defaults.AlphaTransparency);
-    line.BareUnless("ButtonDisplay", s.ButtonDisplay, defaults.ButtonDisplay);
-    line.BareUnless("ButtonDirection", s.ButtonDirection, kOmittedButtonDirection);
-    line.BareUnless("ButtonXSpacing", s.ButtonXSpacing, defaults.ButtonXSpacing);
-    line.BareUnless("ButtonYSpacing", s.ButtonYSpacing, defaults.ButtonYSpacing);
-    line.BareUnless("MaxButtonHeight", s.MaxButtonHeight, defaults.MaxButtonHeight);
-    line.BareUnless("MaxButtonWidth", s.MaxButtonWidth, defaults.MaxButtonWidth);
-    line.BareUnless("LeftBorder", s.LeftBorder, defaults.LeftBorder);
-    line.BareUnless("RightBorder", s.RightBorder, defaults.RightBorder);
-    line.BareUnless("TopBorder", s.TopBorder, defaults.TopBorder);
-    line.BareUnless("BottomBorder", s.BottomBorder, defaults.BottomBorder);
-    line.Flag("ShowIcon", s.ShowIcon);
-    line.Flag("ShowText", s.ShowText);
+    line.BareUnless(CORVID_KEY_UNLESS(AlphaTransparency));
+    line.BareUnless(CORVID_KEY_UNLESS(ButtonDisplay));
+    line.BareUnless(CORVID_KEY(ButtonDirection), kOmittedButtonDirection);
+    line.BareUnless(CORVID_KEY_UNLESS(ButtonXSpacing));
+    line.BareUnless(CORVID_KEY_UNLESS(ButtonYSpacing));
+    line.BareUnless(CORVID_KEY_UNLESS(MaxButtonHeight));
+    line.BareUnless(CORVID_KEY_UNLESS(MaxButtonWidth));
+    line.BareUnless(CORVID_KEY_UNLESS(LeftBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(RightBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(TopBorder));
+    line.BareUnless(CORVID_KEY_UNLESS(BottomBorder));
+    line.Flag(CORVID_KEY(ShowIcon));
+    line.Flag(CORVID_KEY(ShowText));
 }
 
 void AppendTaskbarRemoveSection(SettingText& out, const TaskMainSettings& s) {

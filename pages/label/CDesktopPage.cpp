@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "document/LabelDocument.h"
+#include "document/ModuleTypes.h"
 
 namespace {
 // Pickers that handlers switch: the cursor's, which the desktop module has no key for, and the
@@ -175,8 +176,10 @@ void CDesktopPage::OnSearchConfigFile() {
 }
 
 void CDesktopPage::ModuleTypeChanged(const std::string& type) {
-    const bool plinth = !DesktopIsOptional(type);
-    EnableControl(&fields.SetDesktop, type == "Tessel");
+    const ModuleTypeEntry& module = ModuleTypeNamed(type);
+    const bool plinth = !module.desktopOptional;
+    // The box is the user's where the type has a desktop and leaves it optional.
+    EnableControl(&fields.SetDesktop, module.desktopOptional && !module.desktopPrefix.empty());
     // The fields go back into the controls below: read them first, or whatever was typed on the
     // page since it was last read would be replaced by older values.
     ReadControls();

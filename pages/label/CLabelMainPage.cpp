@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/ModuleTypes.h"
 #include "widgets/CStateTabCtrl.h"
 
 namespace {
@@ -369,7 +370,7 @@ void CLabelMainPage::HookIntoOtherChanged(bool hooked) {
 }
 
 void CLabelMainPage::ModuleTypeChanged(const std::string& type) {
-    EnableControl(&fields.UseTextEdit, type == "Tessel" || type == "Plinth");
+    EnableControl(&fields.UseTextEdit, ModuleTypeNamed(type).textEdit);
 }
 
 void CLabelMainPage::DeriveStates() {

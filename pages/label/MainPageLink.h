@@ -13,7 +13,6 @@ class MainPageLink {
         page_ = page;
         fields_ = &fields;
     }
-    bool IsSet() const { return page_ != nullptr; }
     // The page reads its controls first, so a name typed a moment ago counts.
     std::string LabelName(const std::string& unlinked) const {
         if (!page_) return unlinked;

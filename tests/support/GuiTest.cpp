@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +181,59 @@ OfferedFiles PickFileWith(QWidget* button, const QString& path) {
     Click(button);
     offered.answered = seen->answered;
     return offered;
+}
+
+PickedFile PickFileAndCancel(QWidget* page, int button, int edit, const QString& path) {
+    QFile(path).open(QIODevice::WriteOnly);
+    PickedFile picked;
+    auto seen = AnswerNextDialog([&picked, path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        picked.offered.filters = files->nameFilters();
+        picked.offered.mode = files->fileMode();
+        picked.selectedFilter = files->selectedNameFilter();
+        AcceptFile(dialog, path);
+    });
+    Click(Control(page, button));
+    picked.offered.answered = seen->answered;
+    picked.shown = Control<QLineEdit>(page, edit)->text();
+    auto cancel = CancelNextDialog();
+    Click(Control(page, button));
+    picked.cancelKeptIt =
+        cancel->answered && Control<QLineEdit>(page, edit)->text() == picked.shown;
+    return picked;
+}
+
+void ExpectFontPicks(QWidget* page, int button, int colourEdit, const FontFields& fields) {
+    struct Pick {
+        qreal size;
+        QFont::Weight weight;
+        bool italic, underline;
+        const char* height;
+        int bold;
+    };
+    const Pick picks[] = {
+        {12, QFont::Bold, true, false, "12", 1},
+        {10.5, QFont::ExtraBold, true, true, "10", 0},  // 800 is not bold
+        {9, QFont::DemiBold, false, false, "9", 0},
+        {20, QFont::Black, false, true, "20", 0},
+    };
+    for (const Pick& pick : picks) {
+        SCOPED_TRACE(pick.weight);
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(pick.size);
+        font.setWeight(pick.weight);
+        font.setItalic(pick.italic);
+        font.setUnderline(pick.underline);
+        auto answer = AnswerFont(font, QColor(255, pick.bold ? 0 : 128, 0));
+        Click(Control(page, button));
+        ASSERT_TRUE(answer->answered);
+        EXPECT_EQ(fields.face, "DejaVu Sans");
+        EXPECT_EQ(fields.height, pick.height);
+        EXPECT_EQ(fields.bold, pick.bold);
+        EXPECT_EQ(fields.italic, pick.italic ? 1 : 0);
+        EXPECT_EQ(fields.underline, pick.underline ? 1 : 0);
+        EXPECT_EQ(Control<QLineEdit>(page, colourEdit)->text(), pick.bold ? "FF0000" : "FF8000");
+    }
 }
 
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path) {

@@ -96,6 +96,28 @@ struct OfferedFiles {
 };
 // Clicks the button and answers the file dialog it opens with the path.
 OfferedFiles PickFileWith(QWidget* button, const QString& path);
+// A file button of a page: picks path (created empty) and reports what the dialog offered and
+// what the box then shows; a second pick is cancelled and must leave the box as it was.
+struct PickedFile {
+    OfferedFiles offered;
+    QString selectedFilter;
+    QString shown;
+    bool cancelKeptIt = false;
+};
+PickedFile PickFileAndCancel(QWidget* page, int button, int edit, const QString& path);
+// The font button of a page with a font group: each font of a table picked in turn must fill
+// the face, height, bold, italic and underline fields (only the weight Bold is bold) and the
+// colour box.
+struct FontFields {
+    const std::string& face;
+    const std::string& height;
+    const int &bold, &italic, &underline;
+};
+template <class S>
+FontFields FontFieldsOf(const S& s) {
+    return {s.Font, s.FontHeight, s.FontBold, s.FontItalic, s.FontUnderline};
+}
+void ExpectFontPicks(QWidget* page, int button, int colourEdit, const FontFields& fields);
 // Types the path into the folder chooser and presses its OK.
 std::shared_ptr<SeenDialog> AnswerFolder(const QString& path);
 // Closes the next dialog with Cancel (reject), whatever it is.

@@ -263,28 +263,8 @@ TEST_F(DesktopPageTest, ColourAndFontButtonsFillTheirFields) {
     ASSERT_TRUE(cancel->answered);
     EXPECT_EQ(page->fields.HueColor, "00ABFF");  // as read back from the box
 
-    QFont font("DejaVu Sans");
-    font.setPointSize(12);
-    font.setWeight(QFont::Bold);
-    font.setItalic(true);
-    auto answer = gui::AnswerFont(font, QColor(255, 0, 0));
-    gui::Click(At(1087));
-    ASSERT_TRUE(answer->answered);
-    const auto& f = page->fields;
-    EXPECT_EQ(f.Font, "DejaVu Sans");
-    EXPECT_EQ(f.FontHeight, "12");
-    EXPECT_EQ(f.FontBold, 1);
-    EXPECT_EQ(f.FontItalic, 1);
-    EXPECT_EQ(f.FontUnderline, 0);
-    EXPECT_EQ(At<QLineEdit>(1018)->text(), "FF0000");
-    EXPECT_EQ(f.FontShadowColor, "00ABFF");  // untouched by the font
-    for (QFont::Weight weight : {QFont::DemiBold, QFont::Black}) {
-        font.setWeight(weight);
-        answer = gui::AnswerFont(font, Qt::black);
-        gui::Click(At(1087));
-        ASSERT_TRUE(answer->answered);
-        EXPECT_EQ(f.FontBold, 0) << weight;
-    }
+    gui::ExpectFontPicks(page, 1087, 1018, gui::FontFieldsOf(page->fields));
+    EXPECT_EQ(page->fields.FontShadowColor, "00ABFF");  // untouched by the font
 }
 
 TEST_F(DesktopPageTest, SearchButtonsPickTheConfigFileAndTheCursor) {

@@ -120,20 +120,15 @@ TEST_F(LabelAnimationPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
     };
     for (const auto& [button, edit, file, field] : cases) {
         SCOPED_TRACE(file);
-        const QString path = dir.filePath(file);
-        QFile(path).open(QIODevice::WriteOnly);
-        const gui::OfferedFiles offered = gui::PickFileWith(At(button), path);
-        ASSERT_TRUE(offered.answered);
-        EXPECT_EQ(offered.filters, QStringList({"BMP Windows Bitmap (*.bmp)",
-                                                "PNG Portable Network Graphics (*.png)"}));
-        EXPECT_EQ(offered.mode, QFileDialog::ExistingFile);
+        const gui::PickedFile picked =
+            gui::PickFileAndCancel(page, button, edit, dir.filePath(file));
+        ASSERT_TRUE(picked.offered.answered);
+        EXPECT_EQ(picked.offered.filters, QStringList({"BMP Windows Bitmap (*.bmp)",
+                                                       "PNG Portable Network Graphics (*.png)"}));
+        EXPECT_EQ(picked.offered.mode, QFileDialog::ExistingFile);
         EXPECT_EQ(page->fields.*field, file);
-        EXPECT_EQ(At<QLineEdit>(edit)->text(), file);
-
-        auto cancel = gui::CancelNextDialog();
-        gui::Click(At(button));
-        EXPECT_TRUE(cancel->answered);
-        EXPECT_EQ(At<QLineEdit>(edit)->text(), file);
+        EXPECT_EQ(picked.shown, file);
+        EXPECT_TRUE(picked.cancelKeptIt);
     }
     EXPECT_TRUE(Has(kComment + "LabelImageFrame \"walk.bmp\"\r\n"));
     EXPECT_TRUE(Has("LabelHoverImageFrame \"run.png\"\r\n"));

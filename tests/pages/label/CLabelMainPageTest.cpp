@@ -411,19 +411,13 @@ TEST_F(LabelMainPageTest, FileButtonsTakeTheNameWithoutTheFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const QString path = dir.filePath(c.file);
-        QFile(path).open(QIODevice::WriteOnly);
-        QString filter;
-        auto seen = gui::AnswerNextDialog([&filter](QWidget* dialog) {
-            filter = qobject_cast<QFileDialog*>(dialog)->selectedNameFilter();
-        });
-        auto answer = gui::AnswerFile(path);
-        gui::Click(At(c.button));
-        ASSERT_TRUE(seen->answered);
-        ASSERT_TRUE(answer->answered);
-        EXPECT_EQ(filter, c.firstFilter);
+        const gui::PickedFile picked =
+            gui::PickFileAndCancel(page, c.button, c.edit, dir.filePath(c.file));
+        ASSERT_TRUE(picked.offered.answered);
+        EXPECT_EQ(picked.selectedFilter, c.firstFilter);
         EXPECT_EQ(page->fields.*c.field, c.file);
-        EXPECT_EQ(At<QLineEdit>(c.edit)->text(), c.file);
+        EXPECT_EQ(picked.shown, c.file);
+        EXPECT_TRUE(picked.cancelKeptIt);
     }
 
     // A cancel changes nothing, and what was typed just before survives.

@@ -211,30 +211,11 @@ TEST_F(LabelTextPageTest, FontButtonFillsTheFontFieldsButNotSmoothingOrShadow) {
     ASSERT_TRUE(warning->answered);
     Toggle(1034);
     gui::Retype(At(1036), "4");
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(10.5);
-    font.setWeight(QFont::ExtraBold);  // 800 is not bold
-    font.setItalic(true);
-    font.setUnderline(true);
-    auto answer = gui::AnswerFont(font, QColor(255, 0, 0));
-    gui::Click(At(1028));
-    ASSERT_TRUE(answer->answered);
+    gui::ExpectFontPicks(page, 1028, 1033, gui::FontFieldsOf(page->fields));
     const auto& f = page->fields;
-    EXPECT_EQ(f.Font, "DejaVu Sans");
-    EXPECT_EQ(f.FontHeight, "10");
-    EXPECT_EQ(f.FontBold, 0);
-    EXPECT_EQ(f.FontItalic, 1);
-    EXPECT_EQ(f.FontUnderline, 1);
-    EXPECT_EQ(At<QLineEdit>(1033)->text(), "FF0000");
     EXPECT_EQ(f.FontSmoothing, 0);
     EXPECT_EQ(f.FontShadowX, "4");  // read before the picker, kept after it
-
-    font.setWeight(QFont::Bold);
-    answer = gui::AnswerFont(font, Qt::black);
-    gui::Click(At(1028));
-    ASSERT_TRUE(answer->answered);
-    EXPECT_EQ(f.FontBold, 1);
-    EXPECT_TRUE(At<QCheckBox>(1030)->isChecked());
+    EXPECT_FALSE(At<QCheckBox>(1030)->isChecked());  // the last font is not bold
 
     // Cancel leaves the fields, and still puts them into the controls.
     gui::Retype(At(1119), "Typed Face");
