@@ -82,7 +82,8 @@ bool Shows(const FormSettings& form, FieldId field, const FieldValue& value) {
 
 // Lines with several bare values in a row: a value with a blank or a quote in it cannot be told
 // from two values, so only the line itself comes back.
-const std::set<std::string_view> kBareRows = {"BorderMethodNormal",
+const std::set<std::string_view> kBareRows = {"OnDropAction",
+                                              "BorderMethodNormal",
                                               "BorderMethodHover",
                                               "BorderMethodPressed",
                                               "SolidBackground",
