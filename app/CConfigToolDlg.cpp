@@ -400,6 +400,14 @@ void CConfigToolDlg::UpdateInConfigFile() {
     if (!plan.read)
         return ShowFailure(tr("Settings Could Not Be Updated In %1").arg(path), plan.problem,
                            tr("The file was left as it was."));
+    if (HoldsAlready(plan, form_)) {
+        if (ShowSaveLabel == 1) LabelSnapshot = labelText;
+        QMessageBox same(QMessageBox::Information, kToolName,
+                         tr("Nothing to update: the file already holds these settings."),
+                         QMessageBox::Ok, this);
+        same.exec();
+        return;
+    }
     if (!ConfirmUpdate(this, path, plan)) return;
     const std::optional<ConfigFileSave> save =
         SaveSettled(target, [&] { return CarryOutUpdate(target, plan); });

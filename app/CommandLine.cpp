@@ -387,6 +387,15 @@ int RunCommandLine(const CommandLine& line) {
                   "; the file was left as it was");
             return kExitFailed;
         }
+        if (HoldsAlready(plan, form)) {
+            // Said, not an error: the file is as the form would make it.
+            if (!Write(stdout, target + ": Nothing to update: the file already holds these "
+                                        "settings.\n")) {
+                Error("cannot write to standard output");
+                return kExitFailed;
+            }
+            return 0;
+        }
         save = CarryOutUpdate(target, plan);
     } else {
         save = AppendToConfigFile(target, block);

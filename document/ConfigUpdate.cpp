@@ -2,7 +2,9 @@
 
 #include "document/ConfigImport.h"
 #include "document/ConfigLines.h"
+#include "document/LabelDocument.h"
 #include "document/SystemFiles.h"
+#include "document/TaskbarDocument.h"
 
 namespace {
 
@@ -74,6 +76,22 @@ UpdatePlan PlanUpdate(const std::string& path, std::string_view label, std::stri
     plan.added = NumberLines(plan.block, first);
     plan.read = true;
     return plan;
+}
+
+bool HoldsAlready(const UpdatePlan& plan, const FormSettings& form) {
+    if (!plan.read || plan.removed.empty() || form.ShowSaveLabel != 1) return false;
+    std::string text;
+    for (const NumberedLine& line : plan.removed) {
+        text += line.text;
+        text += '\n';
+    }
+    FormSettings read = form;
+    if (!ImportLabel(text, form.labelMain.LabelName, read).read) return false;
+    // A taskbar the form writes and the file lacks is something to update.
+    if (form.ShowSaveTaskbar == 1 && read.ShowSaveTaskbar != 1) return false;
+    read.ShowSaveTaskbar = form.ShowSaveTaskbar;
+    if (AssembleLabelText(read) != AssembleLabelText(form)) return false;
+    return form.ShowSaveTaskbar != 1 || AssembleTaskbarText(read) == AssembleTaskbarText(form);
 }
 
 ConfigFileSave CarryOutUpdate(const std::string& path, const UpdatePlan& plan) {

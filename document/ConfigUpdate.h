@@ -7,6 +7,7 @@
 
 #include "document/ConfigFile.h"
 #include "document/ConfigFindings.h"
+#include "document/FormSettings.h"
 
 // An update of a label (and taskbar) inside a configuration file, planned before anything is
 // written, so that what will change can be shown first.
@@ -27,6 +28,11 @@ struct UpdatePlan {
 // by block, which holds their new text as a save would write it.
 UpdatePlan PlanUpdate(const std::string& path, std::string_view label, std::string_view taskbar,
                       std::string_view block);
+
+// Whether the file already holds what the update would write: the lines the plan replaces,
+// read back into a form, give the texts that form gives (the label's, and the taskbar's when the
+// form writes it and the file has it). Then there is nothing to update, and nothing is written.
+bool HoldsAlready(const UpdatePlan& plan, const FormSettings& form);
 
 // Carries the plan out, with the guarantees of a save; refused when the file changed since it was
 // planned.

@@ -301,6 +301,10 @@ Es wurde keine Datei geschrieben.</translation>
         <source>The form %1 is no longer there; it was taken off the recent forms.</source>
         <translation>Das Formular %1 ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Formulare entfernt.</translation>
     </message>
+    <message>
+        <source>Nothing to update: the file already holds these settings.</source>
+        <translation>Nichts zu aktualisieren: Die Datei enthält diese Einstellungen bereits.</translation>
+    </message>
 </context>
 <context>
     <name>CDesktopPage</name>

@@ -385,11 +385,46 @@ TEST_F(CommandLine, ImportReadsALabelAndUpdateReplacesOnlyItsLines) {
                                QByteArray::fromStdString(AssembleLabelText(form) +
                                                          AssembleTaskbarText(form)) +
                                tail);
-    run = Corvid({"--update", formPath, rc});  // again: the same bytes
+    run = Corvid({"--update", formPath, rc});  // again: nothing to do, nothing written
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              rc.toUtf8() + ": Nothing to update: the file already holds these settings.\n");
     EXPECT_EQ(ReadAll(rc), head + otherBlock + middle +
                                QByteArray::fromStdString(AssembleLabelText(form) +
                                                          AssembleTaskbarText(form)) +
                                tail);
+}
+
+// Files as themers write them: read into a form and updated with nothing changed, they keep
+// every byte; with one value changed, they are updated.
+TEST_F(CommandLine, AnUpdateWithNothingChangedLeavesAHandWrittenFileAsItWas) {
+    const QByteArray files[] = {
+        "*Label Clock\nClockX 5\nClockY \"7\"\n",
+        "; my theme\r\n*Label Clock\r\nClockX    \"5\"   ; from the left\r\n\r\nClockWidth "
+        "\"64\"\r\n",
+        "*Label Clock\n*Label Date\nDateX \"1\"\nClockX \"5\"\nclockheight \"20\"\n; end",
+    };
+    const QString rc = dir.filePath("hand.rc");
+    const QString imported = dir.filePath("hand.corvidform");
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        Write(rc, file);
+        Outcome run = Corvid({"--import", rc, "Clock"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        Write(imported, run.out);
+        run = Corvid({"--update", imported, rc});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("Nothing to update")) << run.out.toStdString();
+        EXPECT_EQ(ReadAll(rc), file);
+
+        FormSettings changed;
+        ASSERT_TRUE(ReadFormFile(imported, changed).read);
+        changed.labelMain.X = "6";
+        ASSERT_TRUE(WriteFormFile(imported, changed).saved);
+        run = Corvid({"--update", imported, rc});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(ReadAll(rc).contains("ClockX \"6\"\r\n"));
+    }
 }
 
 // Without options the window opens, which needs a display: that is a failure, not a mistake.

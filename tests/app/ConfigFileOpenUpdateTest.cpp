@@ -113,6 +113,17 @@ TEST_F(ConfigFileOpenUpdate, TheChosenLabelFillsThePagesAndUpdatingReplacesOnlyI
     EXPECT_EQ(window.LabelSnapshot, window.BuildLabelText(false)) << "the quit check starts anew";
 }
 
+TEST_F(ConfigFileOpenUpdate, UpdatingWithNothingChangedSaysSoAndWritesNothing) {
+    Open(1);
+    const std::string before = Read(path);
+    auto said = gui::AnswerMessageBox(QMessageBox::Ok);
+    window.findChild<QAction*>("UpdateInConfigFile")->trigger();
+    ASSERT_TRUE(said->answered);
+    EXPECT_EQ(said->className, "QMessageBox") << "no view of changes: there are none";
+    EXPECT_EQ(said->text, "Nothing to update: the file already holds these settings.");
+    EXPECT_EQ(Read(path), before);
+}
+
 TEST_F(ConfigFileOpenUpdate, ALabelThatIsNotThereIsAppendedAndCancellingTheListChangesNothing) {
     auto chooser = gui::AnswerNextDialog([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     window.OpenConfigFile(path);

@@ -12,6 +12,8 @@
 
 #include "document/ConfigImport.h"
 #include "document/ConfigUpdate.h"
+#include "document/LabelDocument.h"
+#include "document/TaskbarDocument.h"
 #include "tests/document/ConfigReadFixture.h"
 
 namespace {
@@ -146,6 +148,38 @@ TEST_F(ConfigImportFileTest, WhatCannotBeReadSaysWhy) {
     FormSettings form;
     EXPECT_EQ(ImportLabelFromFile(rc, "clock", form).read, true);
     EXPECT_EQ(form.labelMain.X, "1");
+}
+
+// An update has nothing to do when the lines it would replace read back to the form's texts, and
+// only then: a taskbar the form writes and the file lacks, or any changed value, is something to
+// do.
+TEST_F(ConfigImportFileTest, AnUpdateHasNothingToDoOnlyWhenTheFileHoldsTheFormsTexts) {
+    FormSettings form;
+    form.labelMain.X = "3";
+    form.taskMain.TaskbarName = "Bar";
+    const std::string label = AssembleLabelText(form), taskbar = AssembleTaskbarText(form);
+    const auto nothingToDo = [&](const std::string& file, const FormSettings& f) {
+        const std::string path = Write("theme.rc", file);
+        const std::string block = (f.ShowSaveLabel == 1 ? AssembleLabelText(f) : "") +
+                                  (f.ShowSaveTaskbar == 1 ? AssembleTaskbarText(f) : "");
+        const UpdatePlan plan =
+            PlanUpdate(path, f.ShowSaveLabel == 1 ? f.labelMain.LabelName : "",
+                       f.ShowSaveTaskbar == 1 ? f.taskMain.TaskbarName : "", block);
+        EXPECT_TRUE(plan.read) << plan.problem;
+        return HoldsAlready(plan, f);
+    };
+    EXPECT_TRUE(nothingToDo("; mine\n" + label + taskbar + "; end\n", form));
+    EXPECT_FALSE(nothingToDo(label, form)) << "the taskbar is missing";
+    FormSettings labelOnly = form;
+    labelOnly.ShowSaveTaskbar = 0;
+    EXPECT_TRUE(nothingToDo(label, labelOnly));
+    FormSettings changed = form;
+    changed.labelMain.X = "4";
+    EXPECT_FALSE(nothingToDo(label + taskbar, changed));
+    changed = form;
+    changed.taskMain.X = "4";
+    EXPECT_FALSE(nothingToDo(label + taskbar, changed));
+    EXPECT_FALSE(nothingToDo("; no label here\n", form)) << "an update that appends";
 }
 
 #ifndef _WIN32
