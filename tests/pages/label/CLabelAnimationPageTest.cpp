@@ -112,24 +112,13 @@ TEST_F(LabelAnimationPageTest, GhostedImageTakesTheHoverAnimationAndAlphaMapTheW
 }
 
 TEST_F(LabelAnimationPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
-    QTemporaryDir dir;
     Show<CLabelAnimationPage>();
-    const std::tuple<int, int, const char*, std::string LabelAnimationSettings::*> cases[] = {
-        {1016, 1015, "walk.bmp", &LabelAnimationSettings::ImageFrame},
-        {1022, 1021, "run.png", &LabelAnimationSettings::HoverImageFrame},
-    };
-    for (const auto& [button, edit, file, field] : cases) {
-        SCOPED_TRACE(file);
-        const gui::PickedFile picked =
-            gui::PickFileAndCancel(page, button, edit, dir.filePath(file));
-        ASSERT_TRUE(picked.offered.answered);
-        EXPECT_EQ(picked.offered.filters, QStringList({"BMP Windows Bitmap (*.bmp)",
-                                                       "PNG Portable Network Graphics (*.png)"}));
-        EXPECT_EQ(picked.offered.mode, QFileDialog::ExistingFile);
-        EXPECT_EQ(page->fields.*field, file);
-        EXPECT_EQ(picked.shown, file);
-        EXPECT_TRUE(picked.cancelKeptIt);
-    }
+    ExpectImageButtons<LabelAnimationSettings>(
+        page, page->fields,
+        {
+            {1016, 1015, "walk.bmp", &LabelAnimationSettings::ImageFrame},
+            {1022, 1021, "run.png", &LabelAnimationSettings::HoverImageFrame},
+        });
     EXPECT_TRUE(Has(kComment + "LabelImageFrame \"walk.bmp\"\r\n"));
     EXPECT_TRUE(Has("LabelHoverImageFrame \"run.png\"\r\n"));
 }

@@ -172,24 +172,13 @@ TEST_F(LabelHookPageTest, HookingIntoAnotherLabelSwitchesMainSettingsControls) {
 }
 
 TEST_F(LabelHookPageTest, ImageButtonsTakeTheNameWithoutTheFolder) {
-    QTemporaryDir dir;
     Show<CLabelHookPage>();
-    const std::tuple<int, int, const char*, std::string LabelHookSettings::*> cases[] = {
-        {1112, 1110, "slider-bg.bmp", &LabelHookSettings::SliderBackground},
-        {1113, 1111, "knob.png", &LabelHookSettings::SliderHandle},
-    };
-    for (const auto& [button, edit, file, field] : cases) {
-        SCOPED_TRACE(file);
-        const gui::PickedFile picked =
-            gui::PickFileAndCancel(page, button, edit, dir.filePath(file));
-        ASSERT_TRUE(picked.offered.answered);
-        EXPECT_EQ(picked.offered.filters, QStringList({"BMP Windows Bitmap (*.bmp)",
-                                                       "PNG Portable Network Graphics (*.png)"}));
-        EXPECT_EQ(picked.offered.mode, QFileDialog::ExistingFile);
-        EXPECT_EQ(page->fields.*field, file);
-        EXPECT_EQ(picked.shown, file);
-        EXPECT_TRUE(picked.cancelKeptIt);
-    }
+    ExpectImageButtons<LabelHookSettings>(
+        page, page->fields,
+        {
+            {1112, 1110, "slider-bg.bmp", &LabelHookSettings::SliderBackground},
+            {1113, 1111, "knob.png", &LabelHookSettings::SliderHandle},
+        });
     ClickOn(1102);
     EXPECT_EQ(
         Hooked(),

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/CConfigToolDlg.h"
@@ -64,6 +68,28 @@ class LabelPagesFixture : public ::testing::Test {
         Show<CLabelMainPage>();
         gui::Retype(gui::Control(window.Page<CLabelMainPage>(), 1006), name);
     }
+    // Image buttons (button, its box, a file name, the field): each picks a BMP or PNG that must
+    // exist, and its box and field take the name without the folder; a cancelled pick keeps it.
+    template <class S>
+    static void ExpectImageButtons(
+        QWidget* page, const S& fields,
+        std::initializer_list<std::tuple<int, int, const char*, std::string S::*>> cases) {
+        QTemporaryDir dir;
+        for (const auto& [button, edit, file, field] : cases) {
+            SCOPED_TRACE(file);
+            const gui::PickedFile picked =
+                gui::PickFileAndCancel(page, button, edit, dir.filePath(file));
+            ASSERT_TRUE(picked.offered.answered);
+            EXPECT_EQ(picked.offered.filters,
+                      QStringList(
+                          {"BMP Windows Bitmap (*.bmp)", "PNG Portable Network Graphics (*.png)"}));
+            EXPECT_EQ(picked.offered.mode, QFileDialog::ExistingFile);
+            EXPECT_EQ(fields.*field, file);
+            EXPECT_EQ(picked.shown, file);
+            EXPECT_TRUE(picked.cancelKeptIt);
+        }
+    }
+
     std::string Text() { return window.BuildLabelText(false); }
     bool Has(const std::string& lines) { return Text().find(lines) != std::string::npos; }
 
